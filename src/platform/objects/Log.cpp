@@ -1,0 +1,67 @@
+#include "platform/objects/Log.h"
+
+#include <cstdio>
+#include <ctime>
+#include <mutex>
+#include <optional>
+
+#include <fmt/core.h>
+
+#include "platform/device/CappedFile.h"
+
+namespace {
+
+constexpr size_t MAX_LOG_BYTES = 1 << 20;
+
+struct Outputs {
+    std::mutex lock;
+    std::optional<CappedFile> file;
+    bool echo = false;
+    Log::Listener listener;
+};
+
+// Never released, since a worker thread may still log while the process ends.
+Outputs& TheOutputs() {
+    static Outputs* const outputs = new Outputs;
+    return *outputs;
+}
+
+std::string Stamped(Log::Level level, std::string_view line) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%F %T", &local);
+    return fmt::format("{} {} {}\n", stamp, "IWE"[int(level)], line);
+}
+
+}  // namespace
+
+void Log::Write(Level level, std::string_view line) noexcept {
+    Outputs& outputs = TheOutputs();
+    const std::lock_guard guard(outputs.lock);
+    if (outputs.listener) outputs.listener(level, line);
+    const std::string text = Stamped(level, line);
+    if (outputs.file) outputs.file->Append(text);
+    if (outputs.echo) std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+void Log::Open(const std::filesystem::path& file, bool echo) {
+    Outputs& outputs = TheOutputs();
+    const std::lock_guard guard(outputs.lock);
+    outputs.file.emplace(file, MAX_LOG_BYTES);
+    outputs.echo = echo;
+}
+
+void Log::Close() {
+    Outputs& outputs = TheOutputs();
+    const std::lock_guard guard(outputs.lock);
+    outputs.file.reset();
+    outputs.echo = false;
+}
+
+void Log::SetListener(Listener listener) {
+    Outputs& outputs = TheOutputs();
+    const std::lock_guard guard(outputs.lock);
+    outputs.listener = std::move(listener);
+}
