@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/objects/Color.h"
+#include "platform/render/Sprite.h"
+
+// How a shape is coloured: its picture times the tint, then blended towards the fill colour by the fill phase.
+struct Paint {
+    Color tint;
+    Color fillColor;
+    float fillPhase = 0;  // clamped to 0..1
+    bool additive = false;
+};
+
+struct MeshVertex {
+    float2 position;
+    float2 uv;  // a fraction of the sprite, from its bottom left
+    Color color;
+};
+
+// The triangles of one frame, in the order they are drawn and in the pixels of their target. Shapes are given in local
+// coordinates with the Affine that takes them to the world; what is invisible or outside the view is left out here.
+// It knows nothing of GL.
+class DrawList {
+public:
+    // The shader computes t = clamp(texel * edge.x + edge.y), then t * multiply + t.alpha * add, premultiplied.
+    struct Vertex {
+        float2 position;
+        float2 uv;
+        std::array<uint8_t, 4> multiply;
+        std::array<uint8_t, 4> add;
+        float2 edge;
+    };
+
+    // A run of indices that share a texture: one draw call.
+    struct Batch {
+        const Texture* texture;
+        uint32_t firstIndex;
+        uint32_t indexCount;
+    };
+
+    // At its own size, with its pivot at the origin.
+    void AddSprite(const Sprite& sprite, const Affine& toWorld, const Paint& paint);
+
+    // Stretches `part` of the sprite, in fractions from its bottom left, over `rect`.
+    void AddStretched(const Sprite& sprite, const Rect& rect, const Affine& toWorld, const Paint& paint,
+                      const Rect& part = {{0, 0}, {1, 1}});
+
+    // Nine slices over `rect`. The borders are `borderScale` times their size, or less where they would not fit.
+    void AddSliced(const Sprite& sprite, const Rect& rect, const Affine& toWorld, const Paint& paint,
+                   float borderScale = 1);
+
+    // Three indices to a triangle; without indices, three vertices.
+    void AddTriangles(const Sprite& sprite, std::span<const MeshVertex> mesh, std::span<const uint16_t> order,
+                      const Affine& toWorld, const Paint& paint);
+
+    // Part of a distance field in the atlas, of which `edge` picks the contour and its sharpness.
+    void AddField(const Rect& uv, float2 edge, const Rect& rect, const Affine& toWorld, const Paint& paint);
+
+    // Whether any of a world rectangle would show, for skipping work early.
+    bool Shows(const Rect& world) const { return opacity > 0 && view.Bounds(world).Overlaps(clip); }
+    float PixelsPerUnit() const { return glm::length(view.y); }
+
+    // Empties the list, keeping its memory, for a target of `size` pixels.
+    void Reset(int2 size);
+    int2 Size() const { return size; }
+
+    // These hold for all that is added after them. A new view has no clip.
+    void SetView(const Affine& worldToPixels);
+    void SetClip(const Rect& world);
+    void ClearClip();
+    void SetOpacity(float value) { opacity = value; }
+
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<uint32_t>& Indices() const { return indices; }
+    const std::vector<Batch>& Batches() const { return batches; }
+
+    Color background{0, 0, 0, 0};
+
+private:
+    Vertex Painted(const Paint& paint, const Color& tint) const;
+    void AddQuad(const Texture* texture, const Rect& uv, const Rect& rect, const Affine& toWorld, const Vertex& look);
+    void AddPolygon(const Texture* texture, std::span<const Vertex> corners);
+    void AddFan(const Texture* texture, std::span<const Vertex> corners);
+
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Batch> batches;
+
+    int2 size;
+    Affine view;
+    Rect clip;  // pixels
+    bool clipped = false;
+    float opacity = 1;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/objects/Math.h"
+
+class Texture;
+
+// A named picture of the atlas, or the whole of a Texture. Its measures are art pixels, y up.
+struct Sprite {
+    // The margins that keep their size when the sprite is sliced.
+    struct Border {
+        float left = 0;
+        float top = 0;
+        float right = 0;
+        float bottom = 0;
+    };
+
+    // Lasts as long as the engine. An unknown name is a FatalError.
+    static const Sprite& Named(std::string_view name);
+    static const Sprite* Find(std::string_view name);
+
+    // Flat white, for plain colour. Needs no art.
+    static const Sprite& White();
+
+    // Around the pivot.
+    Rect Bounds() const { return {-pivot, size - pivot}; }
+
+    // The texture coordinate at a fraction of the sprite, from its bottom left.
+    float2 Uv(float2 fraction) const { return uv.min + uv.Size() * fraction; }
+
+    std::string name;
+    float2 size;
+    float2 pivot;  // from the bottom left
+    Border border;
+    Rect uv;                           // in texels; `min` is the bottom left corner, so its y may be the greater
+    const Texture* texture = nullptr;  // none: the atlas
+};
