@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/assets/AppSettings.h"
+#include "platform/input/Input.h"
 #include "platform/objects/EngineState.h"
 #include "platform/objects/Guarded.h"
 #include "platform/objects/Log.h"
@@ -62,6 +63,7 @@ void Engine::LoadScene(Action builder) {
 
 void Engine::Frame(double seconds, const Action& draw) {
     Time::BeginFrame(seconds);
+    Input::BeginFrame();
     Guarded("a service", FrameBegan);
     scene->RunStarts();
     scene->RunUpdates();
