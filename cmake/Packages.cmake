@@ -10,6 +10,6 @@ pkg_check_modules(Bake REQUIRED IMPORTED_TARGET librsvg-2.0 cairo zlib)
 pkg_check_modules(TestPeers REQUIRED IMPORTED_TARGET cpp-httplib libcrypto zlib)
 
 # A precompiled header serves only sources built with its own flags, so the libraries' macros stay out of them.
-foreach(package Common Platform TestPeers)
+foreach(package Common Platform)
     set_property(TARGET PkgConfig::${package} PROPERTY INTERFACE_COMPILE_OPTIONS "")
 endforeach()

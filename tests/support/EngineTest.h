@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/assets/AppSettings.h"
 #include "platform/assets/Assets.h"
 #include "platform/objects/Engine.h"
 #include "platform/objects/Guarded.h"
@@ -27,6 +28,7 @@ protected:
     void Restart() {
         engine.reset();
         engine.emplace(options);
+        AppSettings::Override("ntp_host", "127.0.0.1");  // tests never ask the public time server
     }
 
     void RunFrames(int count) {

@@ -1,0 +1,144 @@
+#include "platform/net/HttpTransfer.h"
+
+#include <curl/curl.h>
+
+namespace {
+
+constexpr long TIMEOUT_SECONDS = 30;
+constexpr size_t MAX_REPLY_BYTES = 16 << 20;
+constexpr int MAX_REDIRECTS = 8;
+
+size_t Collect(char* data, size_t, size_t size, void* target) {
+    std::string& body = *static_cast<std::string*>(target);
+    if (body.size() + size > MAX_REPLY_BYTES) return 0;
+    body.append(data, size);
+    return size;
+}
+
+bool BreaksLine(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+// Scheme, host and port.
+std::string Origin(const std::string& url) {
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), &curl_url_cleanup);
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return url;
+    std::string origin;
+    for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+        char* text = nullptr;
+        if (curl_url_get(parsed.get(), part, &text, CURLU_DEFAULT_PORT) == CURLUE_OK) origin.append(text).append(" ");
+        curl_free(text);
+    }
+    return origin;
+}
+
+}  // namespace
+
+struct HttpTransfer::Connection {
+    CURL* easy = curl_easy_init();
+    CURLM* multi = curl_multi_init();
+    curl_slist* headers = nullptr;
+    curl_mime* form = nullptr;
+
+    ~Connection() {
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(easy);
+        curl_multi_cleanup(multi);
+        curl_slist_free_all(headers);
+        curl_mime_free(form);
+    }
+
+    void SetForm(const std::vector<FormPart>& parts) {
+        form = curl_mime_init(easy);
+        for (const FormPart& part : parts) {
+            curl_mimepart* const added = curl_mime_addpart(form);
+            curl_mime_name(added, part.name.c_str());
+            curl_mime_data(added, part.data.data(), part.data.size());
+            if (!part.fileName.empty()) curl_mime_filename(added, part.fileName.c_str());
+            if (!part.contentType.empty()) curl_mime_type(added, part.contentType.c_str());
+        }
+        curl_easy_setopt(easy, CURLOPT_MIMEPOST, form);
+    }
+};
+
+HttpTransfer::HttpTransfer(HttpRequest request) : request(std::move(request)) {
+    Begin();
+}
+
+HttpTransfer::~HttpTransfer() = default;
+
+void HttpTransfer::Begin() {
+    response = {};
+    connection = std::make_unique<Connection>();
+    CURL* const easy = connection->easy;
+
+    connection->headers = curl_slist_append(nullptr, "Expect:");
+    for (const auto& [name, value] : request.headers) {
+        if (BreaksLine(name) || BreaksLine(value)) return Fail("A request header holds a line break");
+        connection->headers = curl_slist_append(connection->headers, (name + ": " + value).c_str());
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, connection->headers);
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, TIMEOUT_SECONDS);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // cancelling does not wait for a name lookup
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Collect);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+    if (!request.parts.empty()) {
+        connection->SetForm(request.parts);
+    } else if (request.body) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, long(request.body->size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body->data());
+    }
+    curl_multi_add_handle(connection->multi, easy);
+}
+
+bool HttpTransfer::Poll() {
+    if (!connection) return true;
+    int count = 0;
+    curl_multi_perform(connection->multi, &count);
+    const CURLMsg* const outcome = curl_multi_info_read(connection->multi, &count);
+    if (!outcome) return false;
+
+    CURL* const easy = connection->easy;
+    long status = 0;
+    char* location = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+    response.status = int(status);
+
+    if (const CURLcode result = outcome->data.result; result != CURLE_OK) {
+        Fail(result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result));
+    } else if (location) {
+        FollowRedirect(location);
+    } else {
+        for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy, CURLH_HEADER, -1, header));) {
+            response.headers.emplace_back(header->name, header->value);
+        }
+        connection.reset();
+    }
+    return !connection;
+}
+
+Routine HttpTransfer::Finished() {
+    while (!Poll()) co_await NextFrame();
+}
+
+void HttpTransfer::Fail(std::string error) {
+    connection.reset();
+    response = {.transportFailed = true, .error = std::move(error)};
+}
+
+// Done by hand because the library would hand our own headers, tokens among them, to any host.
+void HttpTransfer::FollowRedirect(std::string url) {
+    if (++redirects > MAX_REDIRECTS) return Fail("Too many redirects");
+    connection.reset();
+    if (Origin(url) != Origin(request.url)) request.headers.clear();
+    if (response.status != 307 && response.status != 308) {
+        request.body.reset();
+        request.parts.clear();
+    }
+    request.url = std::move(url);
+    Begin();
+}
