@@ -1,0 +1,7 @@
+#include "foundation/events/EventDispatcher.h"
+
+template class PriorityEventDispatcher<std::string, std::any>;
+
+EventDispatcher& EventDispatcher::Instance() {
+    return EngineState<EventDispatcher>();
+}
