@@ -45,6 +45,7 @@ public:
     // tree, such as the drawing order, can be kept until then.
     static uint64_t Version() { return Current().version; }
 
+    static const std::list<Object>& Objects() { return Current().objects; }  // oldest first
     static int ObjectCount() { return int(Current().objects.size()); }
     static int RoutineCount() { return Current().scheduler.RunningCount(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,11 +69,10 @@ private:
     struct Letter {
         char32_t code;
         uint32_t offset;
-        Glyph* glyph;
-        float kerning;  // against the letter before
+        Glyph* glyph;  // none for a control character
+        float advance;
         bool breakBefore;
-        bool colored;
-        Color color;
+        std::optional<Color> color;
         float x;  // from the start of its line
     };
 
@@ -84,6 +84,7 @@ private:
 
     void Shape() const;
     void Arrange() const;
+    void Shrink() const;
     bool BreakLines(float maxWidth) const;
     bool FitsAt(float size) const;
     float WrapWidth(float size) const;

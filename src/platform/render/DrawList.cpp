@@ -1,0 +1,175 @@
+#include "platform/render/DrawList.h"
+
+namespace {
+
+using Vertex = DrawList::Vertex;
+using Bytes = std::array<uint8_t, 4>;
+
+// A quad cut by the four sides of a clip.
+constexpr size_t MAX_CORNERS = 8;
+using Corners = std::array<Vertex, MAX_CORNERS>;
+
+uint8_t ToByte(float value) {
+    return uint8_t(Clamp01(value) * 255 + 0.5f);
+}
+
+Bytes Mix(const Bytes& from, const Bytes& to, float t) {
+    Bytes mixed;
+    for (size_t i = 0; i < mixed.size(); ++i) mixed[i] = uint8_t(Lerp<float>(from[i], to[i], t) + 0.5f);
+    return mixed;
+}
+
+Vertex Mix(const Vertex& from, const Vertex& to, float t) {
+    return {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Mix(from.multiply, to.multiply, t),
+            Mix(from.add, to.add, t), from.edge};
+}
+
+// Keeps the part of a convex polygon that lies to one side (+1 or -1) of `limit` along an axis.
+size_t Cut(Corners& corners, size_t count, int axis, float limit, float side) {
+    const Corners whole = corners;
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const Vertex& from = whole[i];
+        const Vertex& to = whole[(i + 1) % count];
+        const float fromDepth = (from.position[axis] - limit) * side;
+        const float toDepth = (to.position[axis] - limit) * side;
+        if (fromDepth >= 0 && kept < MAX_CORNERS) corners[kept++] = from;
+        if (fromDepth * toDepth < 0 && kept < MAX_CORNERS) {
+            corners[kept++] = Mix(from, to, fromDepth / (fromDepth - toDepth));
+        }
+    }
+    return kept;
+}
+
+}  // namespace
+
+void DrawList::AddSprite(const Sprite& sprite, const Affine& toWorld, const Paint& paint) {
+    AddQuad(sprite.texture, sprite.uv, sprite.Bounds(), toWorld, Painted(paint, paint.tint));
+}
+
+void DrawList::AddStretched(const Sprite& sprite, const Rect& rect, const Affine& toWorld, const Paint& paint,
+                            const Rect& part) {
+    AddQuad(sprite.texture, {sprite.Uv(part.min), sprite.Uv(part.max)}, rect, toWorld, Painted(paint, paint.tint));
+}
+
+void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Affine& toWorld, const Paint& paint,
+                         float borderScale) {
+    if (rect.Empty() || !Shows(toWorld.Bounds(rect))) return;
+    const float2 low{sprite.border.left, sprite.border.bottom};
+    const float2 high{sprite.border.right, sprite.border.top};
+    const float2 scale = glm::min(float2(borderScale), rect.Size() / glm::max(low + high, 0.001f));
+    const std::array at{rect.min, rect.min + low * scale, rect.max - high * scale, rect.max};
+    const std::array uv{sprite.uv.min, sprite.Uv(low / sprite.size), sprite.Uv(1.0f - high / sprite.size),
+                        sprite.uv.max};
+
+    const Vertex look = Painted(paint, paint.tint);
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 3; ++column) {
+            const auto cell = [=](const std::array<float2, 4>& grid) {
+                return Rect{{grid[column].x, grid[row].y}, {grid[column + 1].x, grid[row + 1].y}};
+            };
+            if (!cell(at).Empty()) AddQuad(sprite.texture, cell(uv), cell(at), toWorld, look);
+        }
+    }
+}
+
+void DrawList::AddTriangles(const Sprite& sprite, std::span<const MeshVertex> mesh, std::span<const uint16_t> order,
+                            const Affine& toWorld, const Paint& paint) {
+    if (paint.tint.a * opacity <= 0) return;
+    const Affine toPixels = view * toWorld;
+    const size_t count = order.empty() ? mesh.size() : order.size();
+    std::array<Vertex, 3> corners;
+    for (size_t i = 0; i < count; ++i) {
+        const MeshVertex& source = mesh[order.empty() ? i : order[i]];
+        Vertex& corner = corners[i % 3];
+        corner = Painted(paint, paint.tint * source.color);
+        corner.position = toPixels.Point(source.position);
+        corner.uv = sprite.Uv(source.uv);
+        if (i % 3 == 2) AddPolygon(sprite.texture, corners);
+    }
+}
+
+void DrawList::AddField(const Rect& uv, float2 edge, const Rect& rect, const Affine& toWorld, const Paint& paint) {
+    Vertex look = Painted(paint, paint.tint);
+    look.edge = edge;
+    AddQuad(nullptr, uv, rect, toWorld, look);
+}
+
+void DrawList::Reset(int2 targetSize) {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    size = targetSize;
+    opacity = 1;
+    SetView({});
+}
+
+void DrawList::SetView(const Affine& worldToPixels) {
+    view = worldToPixels;
+    ClearClip();
+}
+
+void DrawList::SetClip(const Rect& world) {
+    clip = view.Bounds(world).Intersection({{}, size});
+    clipped = true;
+}
+
+void DrawList::ClearClip() {
+    clip = {{}, size};
+    clipped = false;
+}
+
+// With premultiplied blending, a colour that claims no alpha is simply added.
+Vertex DrawList::Painted(const Paint& paint, const Color& tint) const {
+    const float alpha = Clamp01(tint.a * opacity);
+    const float filled = Clamp01(paint.fillPhase) * alpha;
+    const Color own = tint * (alpha - filled);
+    const Color fill = paint.fillColor * filled;
+    return {.multiply = {ToByte(own.r), ToByte(own.g), ToByte(own.b), ToByte(paint.additive ? 0 : alpha)},
+            .add = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), 0},
+            .edge = {1, 0}};
+}
+
+void DrawList::AddQuad(const Texture* texture, const Rect& uv, const Rect& rect, const Affine& toWorld,
+                       const Vertex& look) {
+    if (look.multiply == Bytes{} && look.add == Bytes{}) return;
+    const Affine toPixels = view * toWorld;
+    const auto corner = [&](float2 position, float2 texel) {
+        return Vertex{toPixels.Point(position), texel, look.multiply, look.add, look.edge};
+    };
+    const std::array corners{corner(rect.min, uv.min), corner({rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}),
+                             corner(rect.max, uv.max), corner({rect.min.x, rect.max.y}, {uv.min.x, uv.max.y})};
+    AddPolygon(texture, corners);
+}
+
+// Clipping here, rather than with a scissor, keeps a masked list in the same draw call as all else.
+void DrawList::AddPolygon(const Texture* texture, std::span<const Vertex> corners) {
+    Rect bounds{corners[0].position, corners[0].position};
+    for (const Vertex& corner : corners) {
+        bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+    }
+    const Rect shown = bounds.Intersection(clip);
+    if (shown.Empty()) return;
+    if (!clipped || shown == bounds) return AddFan(texture, corners);
+
+    Corners cut;
+    std::ranges::copy(corners, cut.begin());
+    size_t count = corners.size();
+    for (const int axis : {0, 1}) {
+        count = Cut(cut, count, axis, clip.min[axis], 1);
+        count = Cut(cut, count, axis, clip.max[axis], -1);
+    }
+    if (count >= 3) AddFan(texture, {cut.data(), count});
+}
+
+void DrawList::AddFan(const Texture* texture, std::span<const Vertex> corners) {
+    if (batches.empty() || batches.back().texture != texture) batches.push_back({texture, uint32_t(indices.size()), 0});
+    const uint32_t first = uint32_t(vertices.size());
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
+    for (uint32_t last = first + 2; last < vertices.size(); ++last) {
+        indices.push_back(first);
+        indices.push_back(last - 1);
+        indices.push_back(last);
+        batches.back().indexCount += 3;
+    }
+}
