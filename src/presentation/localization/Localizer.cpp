@@ -123,8 +123,7 @@ void Localizer::ChangeLanguage(Language language) {
     activeResource = resource;
 
     // Chinese and Japanese draw the same characters differently, also in the texts that no LocalizedText looks after.
-    const bool japanese = resource->GetFont(LocalizedResource::FONT_1) == Typeface::Japanese;
-    SetDefaultTypeface(japanese ? Typeface::Japanese : Typeface::Chinese);
+    SetDefaultTypeface(resource->GetFont(LocalizedResource::FONT_1).value_or(Typeface::Default));
     EventDispatcher::Instance().Dispatch(ON_LANGUAGE_CHANGED);
 }
 
