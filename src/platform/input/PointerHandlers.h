@@ -26,6 +26,8 @@ protected:
 // A drag begins once the pressed pointer has moved a little; OnBeginDrag is told where the press was.
 class DragHandler {
 public:
+    virtual bool WantsDrag() const { return true; }  // otherwise the drag climbs on
+    virtual void OnGrab() {}                         // at the press, even one that a child hears
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) = 0;
     virtual void OnEndDrag(const PointerEvent&) {}

@@ -9,6 +9,8 @@
 #include "platform/objects/Log.h"
 #include "platform/objects/Random.h"
 #include "platform/objects/Scene.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Pointer.h"
 
 namespace {
 
@@ -66,7 +68,9 @@ void Engine::Frame(double seconds, const Action& draw) {
     Input::BeginFrame();
     Guarded("a service", FrameBegan);
     scene->RunStarts();
+    Guarded("the pointer", Pointer::Dispatch);
     scene->RunUpdates();
+    Guarded("layout", Layout::ApplyAll);
     Guarded("drawing", draw);
     scene->EndFrame();
 }

@@ -47,7 +47,7 @@ private:
 };
 
 // The base of a canvas. Renderers under it are drawn in tree order at its sorting layer and order, whatever their own,
-// and measure art at one pixel to a unit. A root under another sorts on its own.
+// and measure art at one pixel to a unit. A root under another sorts on its own; a disabled one hides them.
 class SortingRoot : public SortedNode {
 public:
     SortingRoot() : SortedNode(Role::SortingRoot) {}

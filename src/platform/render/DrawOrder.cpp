@@ -38,6 +38,8 @@ void DrawOrder::Refresh() {
 }
 
 void DrawOrder::Gather(const Object& object, Inherited inherited) {
+    if (const SortingRoot* const root = object.Get<SortingRoot>(); root && !root->IsRunning()) return;
+
     const size_t firstOwn = entries.size();
     for (const auto& component : object.Components()) {
         DrawNode* const node = component->IsRunning() ? dynamic_cast<DrawNode*>(component.get()) : nullptr;

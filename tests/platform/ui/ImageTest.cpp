@@ -1,0 +1,39 @@
+#include "platform/render/DrawOrder.h"
+#include "support/UiTest.h"
+
+class ImageTest : public UiTest {
+protected:
+    // In square canvas units, of all the triangles that a frame would draw.
+    static float DrawnArea() {
+        DrawList list;
+        DrawOrder::Current().Build(list, Canvas::REFERENCE_SIZE);
+        const auto corner = [&](size_t i) { return float3(list.Vertices()[list.Indices()[i]].position, 0); };
+        float area = 0;
+        for (size_t i = 0; i < list.Indices().size(); i += 3) {
+            area += glm::length(glm::cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;
+        }
+        return area;
+    }
+};
+
+TEST_F(ImageTest, EveryKindOfFillCoversItsShareOfTheRectangle) {
+    using enum Image::Fill;
+    Image& image = *Panel({}, {200, 100}).Get<Image>();
+    for (const Sprite* sprite : {&Sprite::Named("ui/fill"), &Sprite::White()}) {
+        for (const Image::Fill fill : {FromLeft, FromRight, FromBottom, FromTop, Radial}) {
+            for (const float amount : {0.0f, 0.125f, 0.75f, 1.0f}) {
+                image.sprite = sprite;
+                image.fill = fill;
+                image.SetFillAmount(amount);
+                EXPECT_NEAR(DrawnArea(), 20000 * amount, 1) << sprite->name << " " << int(fill) << " " << amount;
+            }
+        }
+    }
+}
+
+TEST_F(ImageTest, APreservedAspectFitsInsideAndADisabledCanvasDrawsNothing) {
+    Box({}, {200, 100}).Add<Image>("ui/circle").preserveAspect = true;
+    EXPECT_NEAR(DrawnArea(), 10000, 1);
+    canvas->SetEnabled(false);
+    EXPECT_EQ(DrawnArea(), 0);
+}
