@@ -8,6 +8,7 @@
 // them as a short number with a unit: 1234567 reads 1.23M, and 3e15 reads 3aa.
 class SecuredDouble final : public SecuredNumber<SecuredDouble, double, int64_t> {
 public:
+    static constexpr const char* STORED_NAME = "SecuredDouble";
     static constexpr int64_t START_KEY = SecuredFloat::START_KEY;
 
     struct Unit {
@@ -43,6 +44,4 @@ public:
     std::string ToString(const Unit& unit, std::string_view format) const;
     std::string FormattedString() const { return ToString(FindUnit(), "0.##"); }
     std::string RoundedString() const { return ToString(FindUnit(), "0."); }
-
-    static const RecordTable& Table();
 };

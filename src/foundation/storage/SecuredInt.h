@@ -6,6 +6,7 @@
 // is assigned or passed to one draws a fresh key of its own.
 class SecuredInt final : public SecuredNumber<SecuredInt, int32_t, int32_t> {
 public:
+    static constexpr const char* STORED_NAME = "SecuredInt";
     static constexpr int32_t START_KEY = 0x5a3d;
 
     using SecuredNumber::SecuredNumber;
@@ -18,6 +19,4 @@ public:
     // The text form is "key@masked". Any other text reads as 0.
     explicit SecuredInt(std::string_view serialized);
     std::string ToSerializedString() const;
-
-    static const RecordTable& Table();
 };

@@ -93,6 +93,8 @@ public:
     Self operator++(int) requires std::integral<Plain> { return std::exchange(This(), This() + 1); }
     Self operator--(int) requires std::integral<Plain> { return std::exchange(This(), This() - 1); }
 
+    static const RecordTable& Table();
+
 protected:
     template <class Number>
     static Self Result(Number value) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/device/Preferences.h"
+#include "platform/objects/Color.h"
+#include "platform/serialization/StoredValue.h"
+
+// The preferences, with the types that they lack stored as text. Reading a text that does not parse throws a
+// StoredDataError.
+class BaseSettings : public Preferences {
+public:
+    static bool GetBool(std::string_view key, bool fallback = false);
+    static int64_t GetLong(std::string_view key, int64_t fallback = 0);
+    static double GetDouble(std::string_view key, double fallback = 0);
+    static Color GetColor(std::string_view key, Color fallback);  // the fallback too for fewer than four parts
+
+    static void SetBool(std::string_view key, bool value);
+    static void SetLong(std::string_view key, int64_t value);
+    static void SetDouble(std::string_view key, double value);
+    static void SetColor(std::string_view key, Color value);
+
+    // Gives the fallback where GetLong throws.
+    static int64_t PrefsGetLong(std::string_view key, int64_t fallback = 0);
+    static void PrefsSetLong(std::string_view key, int64_t value) { SetLong(key, value); }
+};

@@ -1,0 +1,119 @@
+#include "foundation/storage/PreslessData.h"
+
+#include "foundation/events/EventDispatcher.h"
+#include "foundation/util/TimeUtils.h"
+#include "platform/serialization/Format.h"
+
+namespace {
+
+bool Accept(bool goodAmount) {
+    if (!goodAmount) Log::Error("No no no");
+    return goodAmount;
+}
+
+}  // namespace
+
+const RecordTable& PreslessData::PrimitiveWrapper::Table() {
+    using Record = PrimitiveWrapper;
+    static const auto table = RecordTable::Class<Record>(
+        "PreslessData+PrimitiveWrapper", {
+                                             {"version", &Record::version},
+                                             {"topLevel", &Record::topLevel},
+                                             {"totalTaps", &Record::totalTaps},
+                                             {"totalEarnGold", &Record::totalEarnGold},
+                                             {"totalEarnedGems", &Record::totalEarnedGems},
+                                             {"totalWonTracks", &Record::totalWonTracks},
+                                             {"totalBossTrackWon", &Record::totalBossTrackWon},
+                                             {"totalGoldTrack", &Record::totalGoldTrack},
+                                             {"totalMonkeyGifts", &Record::totalMonkeyGifts},
+                                             {"prestigeCount", &Record::prestigeCount},
+                                             {"totalRelics", &Record::totalRelics},
+                                             {"currentGeneratorLevels", &Record::currentGeneratorLevels},
+                                             {"topGeneratorLevels", &Record::topGeneratorLevels},
+                                             {"daysSinceInstall", &Record::daysSinceInstall},
+                                             {"lastPrestigeTimeTicks", &Record::lastPrestigeTimeTicks},
+                                             {"installTimeTicks", &Record::installTimeTicks},
+                                             {"timePlayedTicks", &Record::timePlayedTicks},
+                                             {"cardsCollected", &Record::cardsCollected},
+                                             {"lastDailyRewardTicks", &Record::lastDailyRewardTicks},
+                                             {"currentDailyReward", &Record::currentDailyReward},
+                                             {"quality", &Record::quality},
+                                             {"disableNotifications", &Record::disableNotifications},
+                                             {"lastCloudSaveTicks", &Record::lastCloudSaveTicks},
+                                             {"topCard", &Record::topCard},
+                                             {"videoBonusMilks", &Record::videoBonusMilks},
+                                             {"relics", &Record::relics},
+                                             {"gems", &Record::gems},
+                                             {"maxLevelUnlocked", &Record::maxLevelUnlocked},
+                                         });
+    return table;
+}
+
+PreslessData::PreslessData() : IPersistentDataStorage(InstancePath()) {
+    BindWrapper();
+}
+
+void PreslessData::SetGems(SecuredLong gems) {
+    Change(wrapper.gems, gems);
+    EventDispatcher::Instance().Dispatch(EventName::GEM_CHANGED);
+}
+
+void PreslessData::AddGems(int64_t amount) {
+    if (Accept(amount >= 0)) SetGems(Gems() + amount);
+}
+
+bool PreslessData::SpendGems(int64_t amount) {
+    if (!Accept(amount >= 0 && Gems() >= amount)) return false;
+    SetGems(Gems() - amount);
+    return true;
+}
+
+void PreslessData::CollectGems(int64_t amount) {
+    AddGems(amount);
+    SetTotalEarnedGems(TotalEarnedGems() + amount);
+    Save();
+}
+
+void PreslessData::SetRelics(SecuredLong relics) {
+    Change(wrapper.relics, relics);
+    EventDispatcher::Instance().Dispatch(EventName::REPUTATION_CHANGED);
+}
+
+void PreslessData::AddRelics(SecuredLong amount) {
+    if (Accept(amount > 0)) SetRelics(Relics() + amount);
+}
+
+bool PreslessData::SpendRelics(SecuredLong amount) {
+    if (!Accept(amount > 0 && Relics() >= amount)) return false;
+    SetRelics(Relics() - amount);
+    return true;
+}
+
+void PreslessData::RollKey() {
+    wrapper.gems.ApplyNewKey(SecuredDouble::RandomKey());
+    wrapper.relics.ApplyNewKey(SecuredDouble::RandomKey());
+    PublishWrapper();
+}
+
+int64_t PreslessData::TimeSinceInstall() const {
+    return TimeUtils::CurrentTicks() - wrapper.installTimeTicks;
+}
+
+int64_t PreslessData::TimeSinceLastPrestige() const {
+    return wrapper.lastPrestigeTimeTicks == 0 ? 0 : TimeUtils::CurrentTicks() - wrapper.lastPrestigeTimeTicks;
+}
+
+void PreslessData::UpdateWrapperData() {
+    BindWrapper();
+    SetLastCloudSaveTicks(0);
+    Log::Error("TODO");
+}
+
+void PreslessData::BindWrapper() {
+    wrapper = TryLoad<PrimitiveWrapper>(PrimitiveWrapper::Key).value_or(PrimitiveWrapper());
+    PublishWrapper();
+}
+
+void PreslessData::PublishWrapper() {
+    Set(PrimitiveWrapper::Key, StoredValue::From(wrapper));
+}

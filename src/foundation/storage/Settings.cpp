@@ -1,0 +1,143 @@
+#include "foundation/storage/Settings.h"
+
+#include "foundation/events/EventDispatcher.h"
+#include "foundation/storage/SettingDataStorage.h"
+#include "foundation/util/Executor.h"
+#include "foundation/util/TimeUtils.h"
+#include "platform/serialization/Format.h"
+
+namespace Kestrom {
+namespace {
+
+constexpr float COIN_TICK_SECONDS = 0.5f;
+constexpr const char* TOTALS_PREFIX = "_EVENT_";
+constexpr const char* HITS_PREFIX = "_EVENT_HIT_";
+
+struct CoinTick {
+    bool coinChanged = false;
+    RoutineHandle updateRoutine;
+};
+
+SettingDataStorage& Storage() {
+    return SettingDataStorage::Instance();
+}
+
+}  // namespace
+
+void Settings::Initialize() {
+    RoutineHandle& updateRoutine = EngineState<CoinTick>().updateRoutine;
+    if (updateRoutine.Running()) Log::Error("Update is running");
+    updateRoutine = Executor::RunLateUpdate(&UpdateFireCoinChangedEvent, COIN_TICK_SECONDS);
+}
+
+void Settings::StopFireCoinChangedEvent() {
+    std::exchange(EngineState<CoinTick>().updateRoutine, {}).Stop();
+}
+
+void Settings::UpdateFireCoinChangedEvent() {
+    bool& coinChanged = EngineState<CoinTick>().coinChanged;
+    if (coinChanged) EventDispatcher::Instance().Dispatch(EventName::COIN_CHANGED);
+    coinChanged = false;
+}
+
+void Settings::Save() {
+    BaseSettings::Save();
+    Storage().Save();
+}
+
+void Settings::Prestige() {
+    SetCurrentLap(0);
+    SetCurrentLevel(1);
+    SetCoin(0);
+    SetLastLoseBoss(-1);
+    SetRollBackTimes(0);
+    SetDidPrestigePlus(false);
+    SetPrestigePlusRelics(0);
+    SetMaxLevelNoti(0);
+    SetMaxLevelSeenShopCannon(0);
+    SetShowingNotificationShop(0);
+}
+
+SecuredDouble Settings::GetCoins() {
+    return Storage().GetNumber(SettingDataStorage::KEY_COINS, 0);
+}
+
+void Settings::SetCoin(SecuredDouble coins) {
+    Storage().SetNumber(SettingDataStorage::KEY_COINS, coins);
+    EngineState<CoinTick>().coinChanged = true;
+}
+
+// Both tests are written so that they also refuse NaN, which would spoil the balance for good.
+void Settings::AddCoins(SecuredDouble coins, bool save) {
+    if (!(coins >= 0)) return;
+    SetCoin(coins + GetCoins());
+    if (save) Save();
+}
+
+void Settings::SpendCoins(SecuredDouble coins, bool save) {
+    if (!(coins >= 0 && GetCoins() >= coins)) return;
+    SetCoin(GetCoins() - coins);
+    if (save) Save();
+}
+
+int Settings::CurrentLevel() {
+    return Storage().GetSecuredInt(SettingDataStorage::KEY_SECURED_LEVEL, 1);
+}
+
+void Settings::SetCurrentLevel(int level) {
+    Storage().SetSecuredInt(SettingDataStorage::KEY_SECURED_LEVEL, level);
+}
+
+int Settings::CurrentLap() {
+    return Storage().GetInt(SettingDataStorage::KEY_CURRENT_TRACK, 0);
+}
+
+void Settings::SetCurrentLap(int lap) {
+    Storage().SetInt(SettingDataStorage::KEY_CURRENT_TRACK, lap);
+}
+
+void Settings::SetCurrentRace(int level, int lap, bool force) {
+    if (!force && std::pair(level, lap) <= std::pair(CurrentLevel(), CurrentLap())) return;
+    SetCurrentLevel(level);
+    SetCurrentLap(lap);
+}
+
+int64_t Settings::LastActiveTimeInTicks() {
+    return Storage().GetLong(SettingDataStorage::KEY_LAST_ACTIVE_TIME, 0);
+}
+
+void Settings::SetLastActiveTimeInTicks(int64_t ticks) {
+    Storage().SetLong(SettingDataStorage::KEY_LAST_ACTIVE_TIME, ticks);
+}
+
+void Settings::UpdateLastActiveTime() {
+    SetLastActiveTimeInTicks(TimeUtils::CurrentTicks());
+}
+
+void Settings::ReportEvent(const std::string& name, int totals, int hits) {
+    SetInt(TOTALS_PREFIX + name, GetTotalEvent(name) + totals);
+    SetInt(HITS_PREFIX + name, GetHit(name) + hits);
+}
+
+void Settings::ClearEvent(const std::string& name) {
+    SetInt(TOTALS_PREFIX + name, 0);
+    SetInt(HITS_PREFIX + name, 0);
+}
+
+int Settings::GetTotalEvent(const std::string& name) {
+    return GetInt(TOTALS_PREFIX + name);
+}
+
+int Settings::GetHit(const std::string& name) {
+    return GetInt(HITS_PREFIX + name);
+}
+
+float Settings::GetProbability(const std::string& name) {
+    return float(GetHit(name)) / float(GetTotalEvent(name));
+}
+
+std::string Settings::GetProbabilityDescription(const std::string& name) {
+    return Format("{0}: {1} ({2}/{3})", name, GetProbability(name), GetHit(name), GetTotalEvent(name));
+}
+
+}  // namespace Kestrom

@@ -1,0 +1,32 @@
+#include "platform/device/SaveFile.h"
+
+#include "platform/device/Files.h"
+#include "platform/objects/Log.h"
+#include "platform/serialization/Format.h"
+
+std::string SaveFile::Read() const {
+    if (std::optional<std::string> bytes = Files::Read(path)) return std::move(*bytes);
+    Files::Replace(path, {});
+    return {};
+}
+
+void SaveFile::Replace(std::string_view bytes) {
+    SetAside();
+    Files::Replace(path, bytes);
+}
+
+void SaveFile::ReportBadEntry(std::string_view key, std::string_view problem) {
+    Log::Error(Format("Ignoring the damaged entry \"{0}\" of {1}: {2}", key, path.filename(), problem));
+    if (damage == Damage::None) damage = Damage::Entry;
+    try {
+        SetAside();
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+}
+
+void SaveFile::SetAside() {
+    if (damage == Damage::Entry) Files::CopyAside(path);
+    if (damage == Damage::Whole) Files::MoveAside(path);
+    damage = Damage::None;
+}
