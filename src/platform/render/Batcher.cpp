@@ -1,0 +1,178 @@
+#include "platform/render/Batcher.h"
+
+#include <cstddef>
+
+#include <GLES3/gl3.h>
+
+#include "platform/objects/FatalError.h"
+#include "platform/render/DrawList.h"
+
+namespace {
+
+// Pictures lean towards the sharper mip level. Distance fields have only the first.
+constexpr const char* VERTEX_SHADER = R"(#version 300 es
+uniform vec2 pixelSize;
+uniform vec2 texelSize;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 texel;
+layout(location = 2) in vec4 vertexMultiply;
+layout(location = 3) in vec3 vertexAdd;
+layout(location = 4) in vec2 vertexEdge;
+out vec2 uv;
+out vec4 multiply;
+flat out vec3 add;
+flat out vec3 edgeAndBias;
+
+void main() {
+    gl_Position = vec4(position * pixelSize * 2.0 - 1.0, 0.0, 1.0);
+    uv = texel * texelSize;
+    multiply = vertexMultiply;
+    add = vertexAdd;
+    edgeAndBias = vec3(vertexEdge, vertexEdge == vec2(1.0, 0.0) ? -0.4 : -8.0);
+})";
+
+// One fetch and no branch: a software rasteriser pays for every instruction on every pixel.
+constexpr const char* FRAGMENT_SHADER = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D picture;
+in vec2 uv;
+in vec4 multiply;
+flat in vec3 add;
+flat in vec3 edgeAndBias;
+out vec4 color;
+
+void main() {
+    vec4 t = clamp(texture(picture, uv, edgeAndBias.z) * edgeAndBias.x + edgeAndBias.y, 0.0, 1.0);
+    color = t * multiply + vec4(add * t.a, 0.0);
+})";
+
+std::optional<GlContext> ContextUnlessThereIsOne() {
+    if (GlContext::Exists()) return std::nullopt;
+    return std::make_optional<GlContext>();
+}
+
+void AttachShader(GLuint program, GLenum stage, const char* source) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint MakeProgram() {
+    const GLuint program = glCreateProgram();
+    AttachShader(program, GL_VERTEX_SHADER, VERTEX_SHADER);
+    AttachShader(program, GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 256> problem{};
+        glGetProgramInfoLog(program, problem.size(), nullptr, problem.data());
+        const std::string text = problem.data();
+        throw FatalError("The graphics driver refuses the game's shader: " + text.substr(0, text.find('\n')));
+    }
+    return program;
+}
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(DrawList::Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+template <class T>
+void Fill(GLenum buffer, const std::vector<T>& items) {
+    glBufferData(buffer, GLsizeiptr(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+void Clear(const Color& color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+Batcher::Batcher() : ownContext(ContextUnlessThereIsOne()), program(MakeProgram()) {
+    glUseProgram(program);
+    pixelSizeUniform = glGetUniformLocation(program, "pixelSize");
+    texelSizeUniform = glGetUniformLocation(program, "texelSize");
+
+    using Vertex = DrawList::Vertex;
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, multiply));
+    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, add));
+    DescribeAttribute(4, 2, GL_FLOAT, offsetof(Vertex, edge));
+
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &renderbuffer);
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+Batcher::~Batcher() {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &renderbuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+    glDeleteProgram(program);
+}
+
+void Batcher::DrawToWindow(const DrawList& list, int2 origin) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (origin != int2()) {
+        Clear(Color::Hex(0x000000));
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(origin.x, origin.y, list.Size().x, list.Size().y);
+    }
+    Draw(list, origin);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// The window's framebuffer is bound again at the end, as presenting needs on some systems.
+void Batcher::DrawOffscreen(const DrawList& list) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (offscreenSize != list.Size()) {
+        offscreenSize = list.Size();
+        glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, offscreenSize.x, offscreenSize.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
+    }
+    Draw(list, {});
+    glFinish();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+}
+
+Bitmap Batcher::ReadOffscreen() const {
+    Bitmap bitmap(offscreenSize);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glReadPixels(0, 0, offscreenSize.x, offscreenSize.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Row(0));
+    for (int top = 0, bottom = offscreenSize.y - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(bitmap.Row(top), bitmap.Row(top + 1), bitmap.Row(bottom));
+    }
+    return bitmap;
+}
+
+void Batcher::Draw(const DrawList& list, int2 origin) {
+    textures.Update();
+    glViewport(origin.x, origin.y, list.Size().x, list.Size().y);
+    Clear(list.background);
+    Fill(GL_ARRAY_BUFFER, list.Vertices());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+    glUniform2f(pixelSizeUniform, 1 / float(list.Size().x), 1 / float(list.Size().y));
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const float2 textureSize = textures.Bind(batch.texture);
+        glUniform2f(texelSizeUniform, 1 / textureSize.x, 1 / textureSize.y);
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/render/Bitmap.h"
+#include "platform/render/GlContext.h"
+#include "platform/render/GlTextures.h"
+
+class DrawList;
+
+// Hands a DrawList to GL: the one shader, its buffers and the off-screen target. It uses the host's context, or else
+// opens a hidden one.
+class Batcher {
+public:
+    Batcher();
+    Batcher(const Batcher&) = delete;
+    Batcher& operator=(const Batcher&) = delete;
+    ~Batcher();
+
+    // With the list's bottom left corner at `origin`; the rest of the window turns black.
+    void DrawToWindow(const DrawList& list, int2 origin);
+
+    void DrawOffscreen(const DrawList& list);
+    Bitmap ReadOffscreen() const;
+
+private:
+    void Draw(const DrawList& list, int2 origin);
+
+    std::optional<GlContext> ownContext;
+    GlTextures textures;
+
+    uint32_t program = 0;
+    int pixelSizeUniform = 0;
+    int texelSizeUniform = 0;
+    uint32_t vertexArray = 0;
+    uint32_t vertexBuffer = 0;
+    uint32_t indexBuffer = 0;
+
+    uint32_t framebuffer = 0;
+    uint32_t renderbuffer = 0;
+    int2 offscreenSize;
+};

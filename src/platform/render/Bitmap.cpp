@@ -1,0 +1,78 @@
+#include "platform/render/Bitmap.h"
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+#include <SDL_image.h>
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+
+Surface Converted(const Surface& surface, SDL_PixelFormatEnum format) {
+    return Surface(surface ? SDL_ConvertSurfaceFormat(surface.get(), format, 0) : nullptr);
+}
+
+size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+}  // namespace
+
+// The bytes may come from the network, so they reach no decoder but these two.
+std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
+    SDL_RWops* const stream = SDL_RWFromConstMem(file.data(), int(file.size()));
+    if (!stream) return std::nullopt;
+    const Surface decoded(IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream)
+                                            : (IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr));
+    SDL_RWclose(stream);
+
+    const Surface rgba = Converted(decoded, SDL_PIXELFORMAT_RGBA32);
+    if (!rgba) return std::nullopt;
+    Bitmap bitmap({rgba->w, rgba->h});
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(bitmap.Row(y), static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch),
+                    size_t(rgba->w) * 4);
+    }
+    return bitmap;
+}
+
+std::string Bitmap::EncodePng() const {
+    const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bytes.data()), size.x, size.y, 32,
+                                                          size.x * 4, SDL_PIXELFORMAT_RGBA32));
+    const Surface pixels = Converted(view, IsOpaque() ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32);
+
+    std::string png;
+    SDL_RWops stream{.write = AppendToString};
+    stream.hidden.unknown.data1 = &png;
+    if (!pixels || IMG_SavePNG_RW(pixels.get(), &stream, 0) != 0) {
+        throw std::runtime_error(std::string("Cannot encode a PNG: ") + SDL_GetError());
+    }
+    return png;
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+    const std::string png = EncodePng();
+    std::ofstream out(file, std::ios::binary);
+    if (!(out << png << std::flush)) throw std::runtime_error("Cannot write " + file.string());
+}
+
+Color Bitmap::Pixel(int2 point) const {
+    const uint8_t* const pixel = &bytes.at(Offset({point.x, size.y - 1 - point.y}));
+    return Color::Hex(uint32_t(pixel[0] << 16 | pixel[1] << 8 | pixel[2]), float(pixel[3]) / 255);
+}
+
+void Bitmap::SetPixel(int2 point, const Color& color) {
+    uint8_t* pixel = &bytes.at(Offset({point.x, size.y - 1 - point.y}));
+    for (const float channel : {color.r, color.g, color.b, color.a}) *pixel++ = uint8_t(Clamp01(channel) * 255 + 0.5f);
+}
+
+bool Bitmap::IsOpaque() const {
+    for (size_t alpha = 3; alpha < bytes.size(); alpha += 4) {
+        if (bytes[alpha] != 255) return false;
+    }
+    return true;
+}

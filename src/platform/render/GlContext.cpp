@@ -1,0 +1,88 @@
+#include "platform/render/GlContext.h"
+
+#include <cstdlib>
+
+#include <SDL.h>
+
+#include "platform/objects/FatalError.h"
+
+namespace {
+
+constexpr const char* NO_DISPLAY = "There is no display to open a window on (check DISPLAY or WAYLAND_DISPLAY)";
+
+bool IsSet(const char* variable) {
+    const char* const value = std::getenv(variable);
+    return value && *value;
+}
+
+}  // namespace
+
+GlContext::GlContext() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    StartVideo();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    Open("", {1, 1});
+}
+
+// Left to itself, SDL would fall back on a driver that shows nothing, and try others that print complaints of their
+// own.
+GlContext::GlContext(const std::string& title, int2 size) {
+    if (!IsSet("SDL_VIDEODRIVER")) {
+        const bool x11 = IsSet("DISPLAY");
+        const bool wayland = IsSet("WAYLAND_DISPLAY");
+        if (!x11 && !wayland) Fail(NO_DISPLAY);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11", SDL_HINT_OVERRIDE);
+    }
+    StartVideo();
+    Open(title, size);
+}
+
+GlContext::~GlContext() {
+    Close();
+}
+
+bool GlContext::Exists() {
+    return SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext();
+}
+
+int2 GlContext::DrawableSize() const {
+    int2 size;
+    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    return size;
+}
+
+void GlContext::Present() const {
+    SDL_GL_SwapWindow(window);
+}
+
+void GlContext::StartVideo() {
+    videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!videoStarted) Fail(std::string(NO_DISPLAY) + ": " + SDL_GetError());
+}
+
+void GlContext::Open(const std::string& title, int2 size) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (!context) Fail(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
+}
+
+void GlContext::Fail(const std::string& problem) {
+    Close();
+    throw FatalError(problem);
+}
+
+void GlContext::Close() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "platform/objects/Math.h"
+
+struct SDL_Window;
+
+// SDL's video, a window and its OpenGL ES 3.0 context. A host that wants a real window makes one before the engine;
+// otherwise Graphics makes a hidden one when it first draws. No display or no GL is a FatalError.
+class GlContext {
+public:
+    // Needs no display.
+    GlContext();
+
+    // A resizable window, centred and still hidden: show it (SDL_ShowWindow) once it is sized and has a frame.
+    GlContext(const std::string& title, int2 size);
+
+    GlContext(const GlContext&) = delete;
+    GlContext& operator=(const GlContext&) = delete;
+    ~GlContext();
+
+    static bool Exists();
+
+    SDL_Window* Window() const { return window; }
+    int2 DrawableSize() const;
+    void Present() const;
+
+private:
+    void StartVideo();
+    void Open(const std::string& title, int2 size);
+    [[noreturn]] void Fail(const std::string& problem);
+    void Close();
+
+    bool videoStarted = false;
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+};

@@ -1,0 +1,46 @@
+#include "platform/render/Graphics.h"
+
+#include "platform/objects/EngineState.h"
+#include "platform/render/Batcher.h"
+#include "platform/render/DrawOrder.h"
+
+namespace {
+
+struct SceneList {
+    DrawList list;
+};
+
+}  // namespace
+
+const DrawList& Graphics::BuildScene(int2 size) {
+    DrawList& list = EngineState<SceneList>().list;
+    DrawOrder::Current().Build(list, size);
+    return list;
+}
+
+void Graphics::DrawScene(int2 origin, int2 size) {
+    EngineState<Batcher>().DrawToWindow(BuildScene(size), origin);
+}
+
+void Graphics::DrawSceneOffscreen(int2 size) {
+    EngineState<Batcher>().DrawOffscreen(BuildScene(size));
+}
+
+Bitmap Graphics::CaptureScene(int2 size) {
+    DrawSceneOffscreen(size);
+    return EngineState<Batcher>().ReadOffscreen();
+}
+
+Bitmap Graphics::CaptureSprite(const Sprite& sprite, int2 size, const Color& background) {
+    DrawList list;
+    list.Reset(size);
+    list.background = background.WithAlpha(1);
+    list.AddStretched(sprite, {{}, size}, {}, {});
+    Batcher& batcher = EngineState<Batcher>();
+    batcher.DrawOffscreen(list);
+    return batcher.ReadOffscreen();
+}
+
+int Graphics::DrawCalls() {
+    return int(EngineState<SceneList>().list.Batches().size());
+}

@@ -1,0 +1,175 @@
+#include <fstream>
+
+#include "platform/objects/FatalError.h"
+#include "platform/render/GlContext.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/RenderTest.h"
+#include "platform/render/Texture.h"
+#include "platform/render/WorldText.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class GraphicsTest : public RenderTest {
+protected:
+    // An atlas whose second page holds "flag": 16 texels square, red above and blue below, with a green left border.
+    void UseSmallAtlas() {
+        Bitmap page({32, 32});
+        for (int i = 0; i < 32 * 32; ++i) {
+            const int2 at{i % 32, i / 32};
+            page.SetPixel(at, at.x < 12 ? GREEN : (at.y < 16 ? BLUE : RED));
+        }
+        std::ofstream(folder / "page", std::ios::binary)
+            .write(reinterpret_cast<const char*>(page.Bytes().data()), 32 * 32 * 4);
+        Assets::Substitute("atlas/sprites", fmt::format(R"({{"pageSize": 32,
+            "pages": [{{"file": "{0}", "height": 8}}, {{"file": "{0}", "height": 32}}],
+            "sprites": {{"flag": {{"page": 1, "rect": [8, 8, 16, 16], "size": [80, 80], "pivot": [0, 80],
+                                  "border": [20, 0, 0, 0]}}}}}})",
+                                                        (folder / "page").string()));
+    }
+};
+
+TEST_F(GraphicsTest, DrawsAtlasSpritesUprightAroundTheirPivotSlicedAndMinified) {
+    UseSmallAtlas();
+    SpriteRenderer& flag = Spawn<SpriteRenderer>("flag");
+    EXPECT_THAT(PixelAt(50, 70), LooksLike(RED));
+    EXPECT_THAT(PixelAt(50, 10), LooksLike(BLUE));
+    EXPECT_THAT(PixelAt(10, 10), LooksLike(GREEN));
+    EXPECT_THAT(PixelAt(90, 10), LooksLike(BLACK));
+
+    flag.size = float2(2, 2);
+    EXPECT_THAT(PixelAt(10, 190), LooksLike(GREEN));
+    EXPECT_THAT(PixelAt(30, 190), LooksLike(RED));
+
+    flag.size.reset();
+    flag.Owner().SetLocalScale(0.05f);
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(GREEN));
+    EXPECT_THAT(PixelAt(3, 0), LooksLike(BLUE));
+    EXPECT_THAT(PixelAt(3, 3), LooksLike(RED));
+}
+
+TEST_F(GraphicsTest, NamesTheMissingSpriteOrPage) {
+    UseSmallAtlas();
+    EXPECT_THAT([] { Sprite::Named("banner"); }, ThrowsMessage<FatalError>(HasSubstr("banner")));
+    std::filesystem::resize_file(folder / "page", 100);
+    EXPECT_THAT([] { Graphics::CaptureScene(); }, ThrowsMessage<FatalError>(HasSubstr((folder / "page").string())));
+}
+
+TEST_F(GraphicsTest, BlendsTintFillAndAddedLight) {
+    camera->background = BLUE;
+    SpriteRenderer& block = AddBlock(EVERYWHERE, {});
+    const auto material = std::make_shared<Material>();
+    block.ShareMaterial(material);
+    const std::tuple<Color, Material, Color> cases[] = {
+        {RED.WithAlpha(0.5f), {}, {0.5f, 0, 0.5f}},
+        {RED, {.fillColor = GREEN, .fillPhase = 0.5f}, {0.5f, 0.5f, 0}},
+        {RED.WithAlpha(0.5f), {.fillColor = GREEN, .fillPhase = 3}, {0, 0.5f, 0.5f}},
+        {RED, {.additive = true}, {1, 0, 1}},
+    };
+    for (const auto& [tint, look, expected] : cases) {
+        block.color = tint;
+        *material = look;
+        EXPECT_THAT(PixelAt(100, 100), LooksLike(expected));
+    }
+}
+
+TEST_F(GraphicsTest, SortsByCameraThenLayerThenOrderThenTree) {
+    SpriteRenderer& red = AddBlock(EVERYWHERE, RED);
+    SpriteRenderer& green = AddBlock(EVERYWHERE, GREEN);
+    const auto expectOnTop = [](const SpriteRenderer& top, const SpriteRenderer& under) {
+        EXPECT_THAT(PixelAt(100, 100), LooksLike(top.color));
+        EXPECT_TRUE(top.IsDrawnOver(under));
+        EXPECT_FALSE(under.IsDrawnOver(top));
+    };
+    expectOnTop(green, red);
+    red.SetSortingOrder(1);
+    expectOnTop(red, green);
+    green.SetSortingLayer("Card");
+    expectOnTop(green, red);
+
+    Camera& upper = AddCamera();
+    upper.layerMask = 1 << 5;
+    camera->layerMask = 1;
+    red.Owner().SetLayer(5);
+    expectOnTop(red, green);
+    upper.depth = -1;
+    expectOnTop(green, red);
+    green.SetEnabled(false);
+    expectOnTop(red, green);
+}
+
+TEST_F(GraphicsTest, RootsAndGroupsGovernWhatIsUnderThem) {
+    Object& canvas = Spawn<SortingRoot>().Owner();
+    canvas.Add<AlphaGroup>().alpha = 0.5f;
+    Object& mask = canvas.AddChild("mask");
+    mask.SetSize({2, 2});
+    mask.Add<ClipGroup>();
+    mask.Add<AlphaGroup>().alpha = 0.5f;
+    SpriteRenderer& turned = AddBlock({{-1, -1}, {3, 3}}, WHITE, &mask);
+    turned.Owner().SetRotation(45);
+    turned.SetSortingLayer("Overlay");
+    SpriteRenderer& later = AddBlock({{1.5f, 0}, {2, 2}}, RED, &canvas);
+
+    EXPECT_THAT(PixelAt(99, 99), LooksLike(Color{0.25f, 0.25f, 0.25f}));
+    EXPECT_THAT(PixelAt(100, 99), LooksLike(BLACK));
+    EXPECT_THAT(PixelAt(99, 100), LooksLike(BLACK));
+    EXPECT_THAT(PixelAt(180, 100), LooksLike(Color{0.5f, 0, 0}));
+    EXPECT_TRUE(later.IsDrawnOver(turned));
+    EXPECT_EQ(later.UnitsPerPixel(), 1);
+    later.Owner().SetParent(nullptr);
+    EXPECT_EQ(later.UnitsPerPixel(), 0.01f);
+}
+
+TEST_F(GraphicsTest, BuildsOneBatchOfOnlyWhatShowsWithoutAContext) {
+    AddBlock({{3, 0}, {4, 1}}, RED);
+    AddBlock(EVERYWHERE, RED.WithAlpha(0));
+    Spawn<WorldText>(TextStyle::Outlined(30), "far").Owner().SetPosition({9, 9, 0});
+    EXPECT_TRUE(Graphics::BuildScene().Vertices().empty());
+
+    AddBlock(EVERYWHERE, RED).GetMaterial().additive = true;
+    Spawn<WorldText>(TextStyle::Outlined(30), "near");
+    Spawn<SpriteRenderer>("effects/star");
+    Graphics::BuildScene();
+    EXPECT_EQ(Graphics::DrawCalls(), 1);
+    EXPECT_FALSE(GlContext::Exists());
+}
+
+TEST_F(GraphicsTest, CameraConvertsBothWays) {
+    camera->orthographicSize = 4;
+    EXPECT_EQ(camera->WorldToViewportPoint({3, -3, 0}), float3(0.75f, 0, 10));
+    EXPECT_EQ(camera->WorldToScreenPoint({3, -3, 0}), float3(150, 0, 10));
+    EXPECT_EQ(camera->ScreenToWorldPoint({150, 0, 10}), float3(3, -3, 0));
+}
+
+TEST_F(GraphicsTest, APictureSurvivesPngTextureAndCapture) {
+    Bitmap source({2, 2});
+    source.SetPixel({0, 1}, RED);
+    source.SetPixel({1, 0}, BLUE.WithAlpha(0.5f));
+    const Texture texture(Bitmap::Decode(source.EncodePng()).value());
+
+    const std::string png = Graphics::CaptureSprite(texture.AsSprite(), {51, 30}, WHITE).EncodePng();
+    EXPECT_EQ(png.at(25), 2) << "the colour type of a PNG without alpha";
+    const Bitmap capture = Bitmap::Decode(png).value();
+    ASSERT_EQ(capture.Size(), int2(51, 30));
+    EXPECT_THAT(capture.Pixel({0, 29}), LooksLike(RED));
+    EXPECT_THAT(capture.Pixel({50, 0}), LooksLike(Color{0.5f, 0.5f, 1}));
+    EXPECT_THAT(capture.Pixel({0, 0}), LooksLike(WHITE));
+
+    EXPECT_FALSE(Bitmap::Decode(""));
+    EXPECT_FALSE(Bitmap::Decode("not a picture"));
+    EXPECT_THROW(capture.SavePng(folder / "nowhere/shot.png"), std::runtime_error);
+}
+
+TEST_F(GraphicsTest, ALineTapersAndIgnoresRepeatedPoints) {
+    LineRenderer& line = Spawn<LineRenderer>();
+    line.points = {{0, 1}, {1, 1}, {1, 1}, {2, 1}};
+    line.startWidth = 1;
+    line.endWidth = 0;
+    EXPECT_THAT(PixelAt(20, 135), LooksLike(WHITE));
+    EXPECT_THAT(PixelAt(150, 135), LooksLike(BLACK));
+    EXPECT_THAT(PixelAt(150, 105), LooksLike(WHITE));
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#include "platform/render/RenderTest.h"
+#include "platform/render/WorldText.h"
+
+namespace {
+
+class TextLayoutTest : public RenderTest {
+protected:
+    static TextLayout Set(std::string_view text, const TextStyle& style, float2 box = {}) {
+        TextLayout layout;
+        layout.SetText(text);
+        layout.SetStyle(style);
+        layout.SetBox({{}, box});
+        return layout;
+    }
+
+    // The text with a "|" wherever a new line starts.
+    static std::string Lines(const TextLayout& layout) {
+        std::string marked;
+        for (size_t i = 0; i < layout.Text().size(); ++i) {
+            const bool startsCharacter = (layout.Text()[i] & 0xc0) != 0x80;
+            size_t before = i > 0 ? i - 1 : 0;
+            while ((layout.Text()[before] & 0xc0) == 0x80) --before;
+            if (startsCharacter && layout.CaretAt(i).min.y < layout.CaretAt(before).min.y) marked += '|';
+            marked += layout.Text()[i];
+        }
+        return marked;
+    }
+
+    WorldText& AddLabel(const TextStyle& style, std::string_view text) {
+        WorldText& label = Spawn<WorldText>(style, text);
+        label.Owner().SetPosition({1, 1, 0});
+        return label;
+    }
+};
+
+TEST_F(TextLayoutTest, WrapsBetweenWordsAndBetweenIdeographs) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"one two six", "one |two |six"},
+        {"a b\n\nc", "a b\n|\n|c"},
+        {"000000000", "00000|0000"},
+        {"один два", "один |два"},
+        {"合并大炮打怪物", "合并大|炮打怪|物"},
+        {"大砲だ。次「へ」", "大砲|だ。次|「へ」"},
+    };
+    for (const auto& [text, expected] : cases) {
+        const TextLayout layout = Set(text, {.size = 10, .wrap = true}, {31, 0});
+        EXPECT_EQ(Lines(layout), expected);
+        EXPECT_FALSE(layout.Overflows()) << text;
+    }
+}
+
+TEST_F(TextLayoutTest, ShrinksToFitRatherThanCutAWordAndOverflowsOnlyBelowItsSmallestSize) {
+    const TextStyle style{.size = 40, .minSize = 10, .wrap = true};
+    TextLayout layout = Set("Achievements", style, {150, 200});
+    EXPECT_EQ(layout.LineCount(), 1);
+    EXPECT_NEAR(layout.Bounds().Width(), 149.5f, 1);
+    EXPECT_GT(layout.PreferredSize().x, 200);
+    EXPECT_FALSE(layout.Overflows());
+
+    layout.SetBox({{}, {30, 15}});
+    EXPECT_EQ(layout.FittedSize(), 10);
+    EXPECT_TRUE(layout.Overflows());
+
+    layout.SetText("1");
+    layout.SetBox({{}, layout.PreferredSize()});
+    EXPECT_EQ(layout.FittedSize(), 40);
+}
+
+TEST_F(TextLayoutTest, ReadsOnlyColourTagsAndSurvivesBrokenText) {
+    EXPECT_EQ(Set("<color=#166424>On</color> <color=red>x", {}).PlainText(), "On x");
+    EXPECT_EQ(Set("a<b </color><color=nope><color=", {}).PlainText(), "a<b </color><color=nope><color=");
+    EXPECT_EQ(Set("<color=red>x</color>", {.richText = false}).PlainText(), "<color=red>x</color>");
+    EXPECT_EQ(Set("\xe5\x90 \xff", {}).LineCount(), 1);
+}
+
+TEST_F(TextLayoutTest, OpensTheLargeFontOnlyWhenNeededAndCountsWhatNoFontHas) {
+    EXPECT_EQ(Set("Größe Пушка\n×", {}).MissingGlyphs(), 0);
+    EXPECT_FALSE(log.Has("CJK"));
+    SetDefaultTypeface(Typeface::Japanese);
+    EXPECT_EQ(Set("大砲\U0010FFFD", {}).MissingGlyphs(), 1);
+    EXPECT_TRUE(log.Has("CJKjp"));
+    EXPECT_FALSE(log.Has("CJKsc"));
+}
+
+TEST_F(TextLayoutTest, FindsEveryCaretAgainFromItsPlace) {
+    const TextLayout layout = Set("añ\nb ", {}, {200, 100});
+    for (const size_t offset : {0, 1, 3, 4, 5, 6}) EXPECT_EQ(layout.OffsetAt(layout.CaretAt(offset).Center()), offset);
+    EXPECT_EQ(Set("", {}).OffsetAt({5, 5}), 0u);
+}
+
+TEST_F(TextLayoutTest, DrawsColouredLettersWithASharpOutlineAtAnyZoom) {
+    AddLabel({.size = 20, .outline = 0.1f, .outlineColor = BLUE}, "<color=red>I</color>");
+    for (const float zoom : {2.0f, 12.0f}) {
+        camera->orthographicSize = 1 / zoom;
+        const Bitmap frame = Graphics::CaptureScene();
+        EXPECT_THAT(frame.Pixel({100, 100}), LooksLike(RED));
+        int outline = 0;
+        int blurred = 0;
+        for (int x = 100; x < 200; ++x) {
+            const auto is = [&](const Color& color) { return testing::Value(frame.Pixel({x, 100}), LooksLike(color)); };
+            outline += is(BLUE);
+            blurred += !is(RED) && !is(BLUE) && !is(BLACK);
+        }
+        EXPECT_NEAR(outline, 2 * zoom, 1.5);
+        EXPECT_LE(blurred, 2);
+    }
+}
+
+TEST_F(TextLayoutTest, KeepsDrawingAfterMoreCharactersThanTheSheetHolds) {
+    WorldText& label = AddLabel({.size = 20}, "合并 A");
+    const Bitmap before = Graphics::CaptureScene();
+    for (int row = 0; row < 10; ++row) {
+        std::string text;
+        for (int i = 0; i < 64; ++i) text += {'\xe6', char(0x80 + row), char(0x80 + i)};
+        label.SetText(text);
+        Graphics::BuildScene();
+    }
+    label.SetText("合并 A");
+    const Bitmap after = Graphics::CaptureScene();
+    for (int x = 0; x < 200; ++x) ASSERT_THAT(after.Pixel({x, 100}), LooksLike(before.Pixel({x, 100}))) << x;
+}
+
+}  // namespace
