@@ -1,9 +1,10 @@
 #include "presentation/localization/Localizer.h"
 
 #include "foundation/events/EventDispatcher.h"
+#include "foundation/storage/Settings.h"
+#include "foundation/util/Logger.h"
 #include "platform/assets/Assets.h"
 #include "platform/objects/Engine.h"
-#include "platform/objects/Log.h"
 #include "presentation/localization/Keys.h"
 #include "presentation/localization/LocalizedResource.h"
 #include "presentation/localization/Wording.h"
@@ -52,7 +53,7 @@ std::optional<Localizer>& Loaded() {
 
 void Localizer::InitInstance() {
     if (Loaded()) {
-        Log::Error("Instance already existed");
+        Logger::Error("Instance already existed");
         return;
     }
     Loaded().emplace(Assets::Read("tuning/Localization/Localizer")).Initialize();
@@ -116,7 +117,7 @@ Language Localizer::CurrentLanguage() const {
 void Localizer::ChangeLanguage(Language language) {
     LocalizedResource* resource = Find(language);
     if (!resource) {
-        Log::Error(NameOf(language) + " is not supported");
+        Logger::Error(NameOf(language) + " is not supported");
         return;
     }
     resource->Load();
@@ -131,11 +132,14 @@ void Localizer::Initialize() {
     const Language language = StartingLanguage();
     std::string names;
     for (const Language supported : supportedLanguages) names += " " + NameOf(supported);
-    Log::Info("Active Language " + NameOf(language) + ", Supported Languages " + names);
+    Logger::DebugFormat("Active Language {0}, Supported Languages {1}", NameOf(language), names);
     ChangeLanguage(language);
 }
 
 Language Localizer::StartingLanguage() {
+    const Language chosen = Language(Kestrom::Settings::CurrentLanguage());
+    if (Find(chosen)) return chosen;
+
     const std::optional<Language> system = SystemLanguage();
     return system && Find(*system) ? *system : Language::English;
 }

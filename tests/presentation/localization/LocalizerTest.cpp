@@ -1,4 +1,5 @@
 #include "foundation/events/EventDispatcher.h"
+#include "foundation/storage/Settings.h"
 #include "platform/objects/FatalError.h"
 #include "presentation/localization/Keys.h"
 #include "presentation/localization/LocalizedResource.h"
@@ -25,10 +26,14 @@ TEST_F(LocalizerTest, StartsInTheChosenLanguageElseTheSystemsElseEnglish) {
         int stored;
         const char* system;
         Language expected;
-    } cases[] = {{0, "fr", Language::French}, {0, "de", Language::English}, {0, "xx", Language::English}};
+    } cases[] = {
+        {0, "fr", Language::French},  {0, "de", Language::English},  {0, "xx", Language::English},
+        {14, "en", Language::French}, {10, "fr", Language::English}, {15, "fr", Language::French},
+    };
     for (const auto& [stored, system, expected] : cases) {
         options.language = system;
         Restart();
+        Kestrom::Settings::SetCurrentLanguage(stored);
         OfferEnglishAndFrench();
         Localizer::InitInstance();
         EXPECT_EQ(Localizer::Instance().CurrentLanguage(), expected) << stored << " " << system;
