@@ -4,6 +4,7 @@
 
 #include "platform/device/Screen.h"
 #include "platform/objects/Scene.h"
+#include "platform/render/WorldText.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Pointer.h"
@@ -32,15 +33,15 @@ const Camera* CameraOf(const Object& object) {
     return camera && camera->IsRunning() ? camera : nullptr;
 }
 
-Rect OnScreen(const Object& object, const Rect& local) {
+Rect OnScreen(const Object& object, const Rect& world) {
     const Camera* const camera = CameraOf(object);
-    return camera ? (camera->WorldToPixels(Screen::Size()) * object.ToWorld()).Bounds(local) : Rect();
+    return camera ? camera->WorldToPixels(Screen::Size()).Bounds(world) : Rect();
 }
 
-bool IsShown(const Object& object, const Rect& local) {
+bool IsShown(const Object& object, const Rect& world) {
     const Camera* const camera = CameraOf(object);
     if (!camera) return false;
-    Rect visible = object.ToWorld().Bounds(local).Intersection(camera->VisibleRect());
+    Rect visible = world.Intersection(camera->VisibleRect());
     for (const Object* above = &object; above; above = above->Parent()) {
         const auto* const canvas = above->Get<Canvas>();
         const auto* const fade = above->Get<AlphaGroup>();
@@ -57,14 +58,10 @@ bool IsReachable(const Control& control) {
            Pointer::PressTargetAt(center) == &control.Owner();
 }
 
-template <class Label>
-void Describe(const Renderer& renderer, std::vector<UiSurvey::TextInfo>& texts) {
-    const auto* const label = dynamic_cast<const Label*>(&renderer);
-    if (!label || !label->IsRunning() || label->color.a <= 0) return;
-    const TextLayout& layout = label->GetLayout();
-    if (!IsShown(label->Owner(), layout.Bounds())) return;
-    texts.push_back(
-        {layout.PlainText(), OnScreen(label->Owner(), layout.Bounds()), layout.Overflows(), layout.MissingGlyphs()});
+void Describe(const Object& object, const TextLayout& layout, const Rect& world,
+              std::vector<UiSurvey::TextInfo>& texts) {
+    if (!IsShown(object, world)) return;
+    texts.push_back({layout.PlainText(), OnScreen(object, world), layout.Overflows(), layout.MissingGlyphs()});
 }
 
 }  // namespace
@@ -80,7 +77,7 @@ std::vector<UiSurvey::ControlInfo> UiSurvey::Controls() {
     for (Control* control : active) {
         const std::string& name = BaseName(*control);
         const int number = counted[name]++;
-        if (!IsShown(control->Owner(), control->Owner().LocalRect())) continue;
+        if (!IsShown(control->Owner(), control->Owner().WorldRect())) continue;
         shown.push_back({control, sharing[name] > 1 ? name + "#" + std::to_string(number) : name, ScreenRect(*control),
                          IsReachable(*control)});
     }
@@ -91,7 +88,14 @@ std::vector<UiSurvey::TextInfo> UiSurvey::Texts() {
     Layout::ApplyAll();
     std::vector<TextInfo> texts;
     for (const Renderer* renderer : InTreeOrder<Renderer>()) {
-        Describe<Text>(*renderer, texts);
+        if (!renderer->IsRunning()) continue;
+        const Object& object = renderer->Owner();
+        if (const auto* const text = dynamic_cast<const Text*>(renderer); text && text->color.a > 0) {
+            Describe(object, text->GetLayout(), object.ToWorld().Bounds(text->GetLayout().Bounds()), texts);
+        }
+        if (const auto* const text = dynamic_cast<const WorldText*>(renderer); text && text->color.a > 0) {
+            Describe(object, text->layout, text->WorldBounds(), texts);
+        }
     }
     return texts;
 }
@@ -110,7 +114,7 @@ Control* UiSurvey::Find(std::string_view name) {
 }
 
 Rect UiSurvey::ScreenRect(const Control& control) {
-    return OnScreen(control.Owner(), control.Owner().LocalRect());
+    return OnScreen(control.Owner(), control.Owner().WorldRect());
 }
 
 void UiSurvey::Reveal(const Control& control) {

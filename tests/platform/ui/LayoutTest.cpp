@@ -1,3 +1,4 @@
+#include "platform/render/WorldText.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LinearLayout.h"
 #include "platform/ui/Text.h"
@@ -55,11 +56,13 @@ TEST_F(LayoutTest, TheSurveyListsOnlyTheTextsThatShow) {
     Object& faded = Box({}, {300, 60});
     faded.Add<Text>("Faded");
     faded.Add<CanvasGroup>().alpha = 0;
+    Spawn<WorldText>(TextStyle(), "World").Owner().SetPosition({0, 2.5f, 0});
 
     const std::vector<UiSurvey::TextInfo> texts = UiSurvey::Texts();
-    ASSERT_EQ(texts.size(), 2u);
+    ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0].text, "Fits");
     EXPECT_LT(glm::distance(texts[0].rect.Center(), OnScreen({0, 200})), 0.5);
     EXPECT_FALSE(texts[0].overflows);
     EXPECT_TRUE(texts[1].overflows);
+    EXPECT_LT(glm::distance(texts[2].rect.Center(), float2(180, 480)), 0.5);
 }
