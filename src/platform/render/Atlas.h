@@ -7,18 +7,15 @@
 
 #include "platform/render/Sprite.h"
 
-// Where everything lies in the one texture that a frame is drawn from: the glyph sheet at the top and the baked pages
-// stacked under it. One texture means one draw call and one fetch for each pixel. No pixels are held here.
+// The baked art: its sprites by name, and the page files that hold their pixels. The pixels stay in the files.
 class Atlas {
 public:
-    static constexpr int MIP_LEVELS = 3;
-    static constexpr int ALIGNMENT = 1 << (MIP_LEVELS - 1);
+    static constexpr int PADDING = 4;  // around each sprite, repeating its edge
 
     // Raw premultiplied RGBA, top row first.
     struct Page {
         std::filesystem::path file;
         int2 size;
-        int top;
     };
 
     static const Atlas& Current();
@@ -27,10 +24,8 @@ public:
 
     const Sprite* Find(std::string_view name) const;
     const std::vector<Page>& Pages() const { return pages; }
-    int2 Size() const { return size; }
 
 private:
     std::vector<Page> pages;
     std::map<std::string, Sprite, std::less<>> sprites;
-    int2 size;
 };

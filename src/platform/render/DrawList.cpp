@@ -1,5 +1,7 @@
 #include "platform/render/DrawList.h"
 
+#include "platform/render/Sheet.h"
+
 namespace {
 
 using Vertex = DrawList::Vertex;
@@ -44,12 +46,12 @@ size_t Cut(Corners& corners, size_t count, int axis, float limit, float side) {
 }  // namespace
 
 void DrawList::AddSprite(const Sprite& sprite, const Affine& toWorld, const Paint& paint) {
-    AddQuad(sprite.texture, sprite.uv, sprite.Bounds(), toWorld, Painted(paint, paint.tint));
+    AddQuad(sprite, sprite.uv, sprite.Bounds(), toWorld, Painted(paint, paint.tint));
 }
 
 void DrawList::AddStretched(const Sprite& sprite, const Rect& rect, const Affine& toWorld, const Paint& paint,
                             const Rect& part) {
-    AddQuad(sprite.texture, {sprite.Uv(part.min), sprite.Uv(part.max)}, rect, toWorld, Painted(paint, paint.tint));
+    AddQuad(sprite, {sprite.Uv(part.min), sprite.Uv(part.max)}, rect, toWorld, Painted(paint, paint.tint));
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Affine& toWorld, const Paint& paint,
@@ -68,7 +70,7 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Affine& t
             const auto cell = [=](const std::array<float2, 4>& grid) {
                 return Rect{{grid[column].x, grid[row].y}, {grid[column + 1].x, grid[row + 1].y}};
             };
-            if (!cell(at).Empty()) AddQuad(sprite.texture, cell(uv), cell(at), toWorld, look);
+            if (!cell(at).Empty()) AddQuad(sprite, cell(uv), cell(at), toWorld, look);
         }
     }
 }
@@ -85,14 +87,14 @@ void DrawList::AddTriangles(const Sprite& sprite, std::span<const MeshVertex> me
         corner = Painted(paint, paint.tint * source.color);
         corner.position = toPixels.Point(source.position);
         corner.uv = sprite.Uv(source.uv);
-        if (i % 3 == 2) AddPolygon(sprite.texture, corners);
+        if (i % 3 == 2) AddPolygon(sprite, corners);
     }
 }
 
 void DrawList::AddField(const Rect& uv, float2 edge, const Rect& rect, const Affine& toWorld, const Paint& paint) {
     Vertex look = Painted(paint, paint.tint);
     look.edge = edge;
-    AddQuad(nullptr, uv, rect, toWorld, look);
+    AddQuad(Sprite::White(), uv, rect, toWorld, look);
 }
 
 void DrawList::Reset(int2 targetSize) {
@@ -130,7 +132,7 @@ Vertex DrawList::Painted(const Paint& paint, const Color& tint) const {
             .edge = {1, 0}};
 }
 
-void DrawList::AddQuad(const Texture* texture, const Rect& uv, const Rect& rect, const Affine& toWorld,
+void DrawList::AddQuad(const Sprite& sprite, const Rect& uv, const Rect& rect, const Affine& toWorld,
                        const Vertex& look) {
     if (look.multiply == Bytes{} && look.add == Bytes{}) return;
     const Affine toPixels = view * toWorld;
@@ -139,18 +141,18 @@ void DrawList::AddQuad(const Texture* texture, const Rect& uv, const Rect& rect,
     };
     const std::array corners{corner(rect.min, uv.min), corner({rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}),
                              corner(rect.max, uv.max), corner({rect.min.x, rect.max.y}, {uv.min.x, uv.max.y})};
-    AddPolygon(texture, corners);
+    AddPolygon(sprite, corners);
 }
 
 // Clipping here, rather than with a scissor, keeps a masked list in the same draw call as all else.
-void DrawList::AddPolygon(const Texture* texture, std::span<const Vertex> corners) {
+void DrawList::AddPolygon(const Sprite& sprite, std::span<const Vertex> corners) {
     Rect bounds{corners[0].position, corners[0].position};
     for (const Vertex& corner : corners) {
         bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
     }
     const Rect shown = bounds.Intersection(clip);
     if (shown.Empty()) return;
-    if (!clipped || shown == bounds) return AddFan(texture, corners);
+    if (!clipped || shown == bounds) return AddFan(sprite, corners);
 
     Corners cut;
     std::ranges::copy(corners, cut.begin());
@@ -159,13 +161,16 @@ void DrawList::AddPolygon(const Texture* texture, std::span<const Vertex> corner
         count = Cut(cut, count, axis, clip.min[axis], 1);
         count = Cut(cut, count, axis, clip.max[axis], -1);
     }
-    if (count >= 3) AddFan(texture, {cut.data(), count});
+    if (count >= 3) AddFan(sprite, {cut.data(), count});
 }
 
-void DrawList::AddFan(const Texture* texture, std::span<const Vertex> corners) {
+void DrawList::AddFan(const Sprite& sprite, std::span<const Vertex> corners) {
+    if (sprite.page >= 0 && !Sheet::Current().Place(sprite)) return;
+    const Texture* const texture = sprite.texture;
     if (batches.empty() || batches.back().texture != texture) batches.push_back({texture, uint32_t(indices.size()), 0});
     const uint32_t first = uint32_t(vertices.size());
     vertices.insert(vertices.end(), corners.begin(), corners.end());
+    for (size_t i = first; i < vertices.size(); ++i) vertices[i].uv += sprite.sheetOffset;
     for (uint32_t last = first + 2; last < vertices.size(); ++last) {
         indices.push_back(first);
         indices.push_back(last - 1);

@@ -38,7 +38,7 @@ public:
 
     // A run of indices that share a texture: one draw call.
     struct Batch {
-        const Texture* texture;
+        const Texture* texture;  // none: the Sheet
         uint32_t firstIndex;
         uint32_t indexCount;
     };
@@ -58,7 +58,7 @@ public:
     void AddTriangles(const Sprite& sprite, std::span<const MeshVertex> mesh, std::span<const uint16_t> order,
                       const Affine& toWorld, const Paint& paint);
 
-    // Part of a distance field in the atlas, of which `edge` picks the contour and its sharpness.
+    // Part of a distance field on the Sheet, of which `edge` picks the contour and its sharpness.
     void AddField(const Rect& uv, float2 edge, const Rect& rect, const Affine& toWorld, const Paint& paint);
 
     // Whether any of a world rectangle would show, for skipping work early.
@@ -83,9 +83,9 @@ public:
 
 private:
     Vertex Painted(const Paint& paint, const Color& tint) const;
-    void AddQuad(const Texture* texture, const Rect& uv, const Rect& rect, const Affine& toWorld, const Vertex& look);
-    void AddPolygon(const Texture* texture, std::span<const Vertex> corners);
-    void AddFan(const Texture* texture, std::span<const Vertex> corners);
+    void AddQuad(const Sprite& sprite, const Rect& uv, const Rect& rect, const Affine& toWorld, const Vertex& look);
+    void AddPolygon(const Sprite& sprite, std::span<const Vertex> corners);
+    void AddFan(const Sprite& sprite, std::span<const Vertex> corners);
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;

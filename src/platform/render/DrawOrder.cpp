@@ -6,7 +6,7 @@
 #include "platform/objects/Guarded.h"
 #include "platform/objects/Scene.h"
 #include "platform/render/Camera.h"
-#include "platform/render/GlyphSheet.h"
+#include "platform/render/Sheet.h"
 
 DrawOrder& DrawOrder::Current() {
     return EngineState<DrawOrder>();
@@ -15,13 +15,7 @@ DrawOrder& DrawOrder::Current() {
 void DrawOrder::Build(DrawList& list, int2 size) {
     Refresh();
     EvaluateGroups();
-    DrawCameras(list, size);
-
-    // The sheet has filled up with the glyphs of earlier frames; this one gets all the room.
-    if (GlyphSheet& sheet = GlyphSheet::Current(); sheet.Overflowed()) {
-        sheet.Clear();
-        DrawCameras(list, size);
-    }
+    Sheet::Current().Accommodate([&] { DrawCameras(list, size); });
 }
 
 void DrawOrder::Refresh() {

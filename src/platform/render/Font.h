@@ -11,7 +11,7 @@ class Font;
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
 
-// One character of one font, and its place on the GlyphSheet once it has been drawn.
+// One character of one font, and its place on the Sheet once it has been drawn.
 struct Glyph {
     const Font* font = nullptr;
     uint32_t index = 0;  // 0: the font's sign for a character that it lacks

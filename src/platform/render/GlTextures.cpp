@@ -7,12 +7,10 @@
 
 #include "platform/objects/FatalError.h"
 #include "platform/render/Atlas.h"
-#include "platform/render/GlyphSheet.h"
+#include "platform/render/Sheet.h"
 #include "platform/render/Texture.h"
 
 namespace {
-
-constexpr int STRIP_ROWS = 32;
 
 GLuint MakeTexture(int2 size, int levels) {
     GLuint name = 0;
@@ -35,10 +33,10 @@ void Halve(uint32_t* texels, int2 size) {
     constexpr uint32_t PAIR = 0x00ff00ff;
     constexpr uint32_t ROUND = 0x00020002;
     uint32_t* out = texels;
-    for (int y = 0; y < size.y; y += 2) {
+    for (int y = 0; y + 1 < size.y; y += 2) {
         const uint32_t* upper = texels + y * size.x;
         const uint32_t* lower = upper + size.x;
-        for (int x = 0; x < size.x; x += 2) {
+        for (int x = 0; x + 1 < size.x; x += 2) {
             const uint32_t a = upper[x], b = upper[x + 1], c = lower[x], d = lower[x + 1];
             const uint32_t even = (a & PAIR) + (b & PAIR) + (c & PAIR) + (d & PAIR) + ROUND;
             const uint32_t odd = (a >> 8 & PAIR) + (b >> 8 & PAIR) + (c >> 8 & PAIR) + (d >> 8 & PAIR) + ROUND;
@@ -47,22 +45,32 @@ void Halve(uint32_t* texels, int2 size) {
     }
 }
 
-void UploadPage(const Atlas::Page& page) {
-    std::ifstream file(page.file, std::ios::binary);
-    std::vector<uint32_t> strip(size_t(page.size.x) * STRIP_ROWS);
-    for (int top = 0; top < page.size.y; top += STRIP_ROWS) {
-        int2 size{page.size.x, std::min(STRIP_ROWS, page.size.y - top)};
-        if (!file.read(reinterpret_cast<char*>(strip.data()), std::streamsize(size.x) * size.y * 4)) {
-            throw FatalError(page.file.string() + ": is missing or cut short");
-        }
-        for (int level = 0; level < Atlas::MIP_LEVELS; ++level) {
-            if (level > 0) {
-                Halve(strip.data(), size);
-                size /= 2;
-            }
-            Write(level, {0, (page.top + top) >> level}, size, strip.data());
-        }
+[[noreturn]] void FailToRead(const Atlas::Page& page) {
+    throw FatalError(page.file.string() + ": is missing or cut short");
+}
+
+void UploadArt(const Sheet::Pending::Art& art) {
+    const Atlas::Page& page = Atlas::Current().Pages()[size_t(art.page)];
+    std::ifstream file;
+    file.rdbuf()->pubsetbuf(nullptr, 0);
+    file.open(page.file, std::ios::binary);
+    std::vector<uint32_t> texels(size_t(art.size.x * art.size.y));
+    for (int row = 0; row < art.size.y; ++row) {
+        file.seekg((std::streamoff(art.source.y + row) * page.size.x + art.source.x) * 4);
+        file.read(reinterpret_cast<char*>(&texels[size_t(row * art.size.x)]), art.size.x * 4);
     }
+    if (!file) FailToRead(page);
+
+    for (int level = 0; level < Sheet::MIP_LEVELS; ++level) {
+        if (level > 0) Halve(texels.data(), art.size >> (level - 1));
+        Write(level, art.position >> level, art.size >> level, texels.data());
+    }
+}
+
+void UploadLetter(const Sheet::Pending::Letter& letter) {
+    std::vector<uint32_t> texels(letter.field.texels.size());
+    std::ranges::transform(letter.field.texels, texels.begin(), [](uint8_t value) { return value * 0x01010101u; });
+    Write(0, letter.position, letter.field.size, texels.data());
 }
 
 GLuint UploadTexture(const Texture& texture) {
@@ -77,23 +85,17 @@ GLuint UploadTexture(const Texture& texture) {
 
 }  // namespace
 
+// A broken page shows at the start, not when one of its sprites is first drawn.
 GlTextures::GlTextures() {
-    const int2 size = Atlas::Current().Size();
-    GLint limit = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
-    if (std::max(size.x, size.y) > limit) {
-        throw FatalError(fmt::format("The graphics driver holds textures of {} texels; the art needs {} x {}", limit,
-                                     size.x, size.y));
+    for (const Atlas::Page& page : Atlas::Current().Pages()) {
+        std::error_code missing;
+        const uintmax_t bytes = std::filesystem::file_size(page.file, missing);
+        if (missing || bytes < uintmax_t(page.size.x) * uintmax_t(page.size.y) * 4) FailToRead(page);
     }
-
-    atlas = MakeTexture(size, Atlas::MIP_LEVELS);
-    const std::vector<uint32_t> white(GlyphSheet::WHITE_SIZE * GlyphSheet::WHITE_SIZE, ~0u);
-    Write(0, {}, int2(GlyphSheet::WHITE_SIZE), white.data());
-    for (const Atlas::Page& page : Atlas::Current().Pages()) UploadPage(page);
 }
 
 GlTextures::~GlTextures() {
-    glDeleteTextures(1, &atlas);
+    glDeleteTextures(1, &sheet);
     for (const Uploaded& entry : uploaded) glDeleteTextures(1, &entry.name);
 }
 
@@ -103,18 +105,18 @@ void GlTextures::Update() {
         return !entry.texture;
     });
 
-    glBindTexture(GL_TEXTURE_2D, atlas);
-    for (const GlyphSheet::Patch& patch : GlyphSheet::Current().TakePatches()) {
-        std::vector<uint32_t> texels(patch.field.texels.size());
-        std::ranges::transform(patch.field.texels, texels.begin(), [](uint8_t value) { return value * 0x01010101u; });
-        Write(0, patch.position, patch.field.size, texels.data());
-    }
+    Sheet& plan = Sheet::Current();
+    if (plan.Size() != sheetSize) RemakeSheet(plan.Size());
+    glBindTexture(GL_TEXTURE_2D, sheet);
+    const Sheet::Pending pending = plan.TakePending();
+    std::ranges::for_each(pending.art, UploadArt);
+    std::ranges::for_each(pending.letters, UploadLetter);
 }
 
 int2 GlTextures::Bind(const Texture* texture) {
     if (!texture) {
-        glBindTexture(GL_TEXTURE_2D, atlas);
-        return Atlas::Current().Size();
+        glBindTexture(GL_TEXTURE_2D, sheet);
+        return sheetSize;
     }
     const auto found = std::ranges::find_if(uploaded, [=](const Uploaded& entry) { return entry.texture == texture; });
     if (found == uploaded.end()) {
@@ -123,4 +125,19 @@ int2 GlTextures::Bind(const Texture* texture) {
         glBindTexture(GL_TEXTURE_2D, found->name);
     }
     return texture->Size();
+}
+
+void GlTextures::RemakeSheet(int2 size) {
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    if (size.y > limit) {
+        throw FatalError(
+            fmt::format("The graphics driver's textures end at {} texels, and {} are needed", limit, size.y));
+    }
+
+    glDeleteTextures(1, &sheet);
+    sheet = MakeTexture(size, Sheet::MIP_LEVELS);
+    sheetSize = size;
+    const std::vector<uint32_t> white(Sheet::WHITE_SIZE * Sheet::WHITE_SIZE, ~0u);
+    Write(0, {}, int2(Sheet::WHITE_SIZE), white.data());
 }

@@ -8,8 +8,7 @@
 
 class Texture;
 
-// The GL side of the atlas and of the run-time textures. Pages go from their files to GL a strip at a time, so that no
-// copy of one is ever held.
+// The GL side of the Sheet and of the run-time textures. Sprites go from their page files straight to GL.
 class GlTextures {
 public:
     GlTextures();
@@ -17,10 +16,10 @@ public:
     GlTextures& operator=(const GlTextures&) = delete;
     ~GlTextures();
 
-    // Takes in the newly drawn glyphs, and frees the textures whose owners are gone.
+    // Takes in the newly placed sprites and glyphs, and frees the textures whose owners are gone.
     void Update();
 
-    // Binds a texture, or the atlas for none, and gives its size.
+    // Binds a texture, or the sheet for none, and gives its size.
     int2 Bind(const Texture* texture);
 
 private:
@@ -29,6 +28,9 @@ private:
         uint32_t name;
     };
 
-    uint32_t atlas = 0;
+    void RemakeSheet(int2 size);
+
+    uint32_t sheet = 0;
+    int2 sheetSize;
     std::vector<Uploaded> uploaded;
 };

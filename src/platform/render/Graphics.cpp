@@ -3,6 +3,7 @@
 #include "platform/objects/EngineState.h"
 #include "platform/render/Batcher.h"
 #include "platform/render/DrawOrder.h"
+#include "platform/render/Sheet.h"
 
 namespace {
 
@@ -33,9 +34,11 @@ Bitmap Graphics::CaptureScene(int2 size) {
 
 Bitmap Graphics::CaptureSprite(const Sprite& sprite, int2 size, const Color& background) {
     DrawList list;
-    list.Reset(size);
     list.background = background.WithAlpha(1);
-    list.AddStretched(sprite, {{}, size}, {}, {});
+    Sheet::Current().Accommodate([&] {
+        list.Reset(size);
+        list.AddStretched(sprite, {{}, size}, {}, {});
+    });
     Batcher& batcher = EngineState<Batcher>();
     batcher.DrawOffscreen(list);
     return batcher.ReadOffscreen();

@@ -2,7 +2,7 @@
 
 #include "platform/objects/FatalError.h"
 #include "platform/render/Atlas.h"
-#include "platform/render/GlyphSheet.h"
+#include "platform/render/Sheet.h"
 
 const Sprite& Sprite::Named(std::string_view name) {
     const Sprite* const sprite = Find(name);
@@ -15,7 +15,7 @@ const Sprite* Sprite::Find(std::string_view name) {
 }
 
 const Sprite& Sprite::White() {
-    static const float2 texel{GlyphSheet::WHITE_SIZE / 2.0f};
+    static const float2 texel{Sheet::WHITE_SIZE / 2.0f};
     static const Sprite white{
         .name = "white", .size = float2(PIXELS_PER_UNIT), .pivot = float2(PIXELS_PER_UNIT / 2), .uv = {texel, texel}};
     return white;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,11 @@ struct Sprite {
     float2 size;
     float2 pivot;  // from the bottom left
     Border border;
-    Rect uv;                           // in texels; `min` is the bottom left corner, so its y may be the greater
-    const Texture* texture = nullptr;  // none: the atlas
+    int page = -1;  // of the atlas, if it is there
+    Rect uv;        // in texels; `min` is the bottom left corner, so its y may be the greater
+    const Texture* texture = nullptr;
+
+    // From its page to its place on the Sheet, once it has been drawn.
+    mutable uint32_t sheetGeneration = 0;
+    mutable float2 sheetOffset;
 };

@@ -1,8 +1,8 @@
 #include "platform/render/TextLayout.h"
 
 #include "platform/render/Fonts.h"
-#include "platform/render/GlyphSheet.h"
 #include "platform/render/RichText.h"
+#include "platform/render/Sheet.h"
 
 namespace {
 
@@ -244,7 +244,7 @@ void TextLayout::DrawLetters(DrawList& list, const Affine& toWorld, const Paint&
     const float2 edge{sharpness, 0.5f - contour * sharpness};
     const float inset = std::max((contour - 0.5f / sharpness) * RANGE - 0.5f, 0.5f);
 
-    GlyphSheet& sheet = GlyphSheet::Current();
+    Sheet& sheet = Sheet::Current();
     for (size_t line = 0; line < lines.size(); ++line) {
         const Affine lineToWorld = toWorld * Affine::Of(LineOrigin(line), 0, float2(texelSize));
         for (size_t i = lines[line].begin; i < lines[line].end; ++i) {

@@ -4,6 +4,7 @@
 #include "platform/render/GlContext.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/RenderTest.h"
+#include "platform/render/Sheet.h"
 #include "platform/render/Texture.h"
 #include "platform/render/WorldText.h"
 
@@ -48,6 +49,27 @@ TEST_F(GraphicsTest, DrawsAtlasSpritesUprightAroundTheirPivotSlicedAndMinified) 
     EXPECT_THAT(PixelAt(0, 0), LooksLike(GREEN));
     EXPECT_THAT(PixelAt(3, 0), LooksLike(BLUE));
     EXPECT_THAT(PixelAt(3, 3), LooksLike(RED));
+}
+
+TEST_F(GraphicsTest, KeepsDrawingWhenMoreIsShownThanTheSheetHolds) {
+    Spawn<WorldText>(TextStyle::Outlined(40), "合并 A").Owner().SetPosition({1, 1, 0});
+    Spawn<SpriteRenderer>("icons/coin").Owner().SetPosition({1, 1, 0});
+    const Bitmap before = Graphics::CaptureScene();
+    const int2 firstSize = Sheet::Current().Size();
+
+    // A whole page of art at once, hidden behind a block.
+    AddBlock(EVERYWHERE, BLACK).SetSortingOrder(-1);
+    for (const auto& [name, data] : Assets::Read("atlas/sprites")["sprites"].Members()) {
+        if (data["page"].Int() > 0) continue;
+        SpriteRenderer& art = Spawn<SpriteRenderer>(name);
+        art.SetSortingOrder(-2);
+        art.Owner().SetPosition({1, 1, 0});
+        art.Owner().SetLocalScale(0.1f);
+    }
+    const Bitmap after = Graphics::CaptureScene();
+    EXPECT_GT(Sheet::Current().Size().y, firstSize.y);
+    EXPECT_EQ(Graphics::DrawCalls(), 1);
+    for (int x = 0; x < 200; ++x) ASSERT_THAT(after.Pixel({x, 100}), LooksLike(before.Pixel({x, 100}))) << x;
 }
 
 TEST_F(GraphicsTest, NamesTheMissingSpriteOrPage) {

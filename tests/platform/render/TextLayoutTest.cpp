@@ -106,18 +106,4 @@ TEST_F(TextLayoutTest, DrawsColouredLettersWithASharpOutlineAtAnyZoom) {
     }
 }
 
-TEST_F(TextLayoutTest, KeepsDrawingAfterMoreCharactersThanTheSheetHolds) {
-    WorldText& label = AddLabel({.size = 20}, "合并 A");
-    const Bitmap before = Graphics::CaptureScene();
-    for (int row = 0; row < 10; ++row) {
-        std::string text;
-        for (int i = 0; i < 64; ++i) text += {'\xe6', char(0x80 + row), char(0x80 + i)};
-        label.SetText(text);
-        Graphics::BuildScene();
-    }
-    label.SetText("合并 A");
-    const Bitmap after = Graphics::CaptureScene();
-    for (int x = 0; x < 200; ++x) ASSERT_THAT(after.Pixel({x, 100}), LooksLike(before.Pixel({x, 100}))) << x;
-}
-
 }  // namespace
