@@ -2,12 +2,12 @@
 
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/util/TimeUtils.h"
-#include "platform/serialization/Format.h"
+#include "foundation/util/Logger.h"
 
 namespace {
 
 bool Accept(bool goodAmount) {
-    if (!goodAmount) Log::Error("No no no");
+    if (!goodAmount) Logger::Error("No no no");
     return goodAmount;
 }
 
@@ -106,7 +106,7 @@ int64_t PreslessData::TimeSinceLastPrestige() const {
 void PreslessData::UpdateWrapperData() {
     BindWrapper();
     SetLastCloudSaveTicks(0);
-    Log::Error("TODO");
+    Logger::Error("TODO");
 }
 
 void PreslessData::BindWrapper() {

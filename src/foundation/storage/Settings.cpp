@@ -4,7 +4,7 @@
 #include "foundation/storage/SettingDataStorage.h"
 #include "foundation/util/Executor.h"
 #include "foundation/util/TimeUtils.h"
-#include "platform/serialization/Format.h"
+#include "foundation/util/Logger.h"
 
 namespace Kestrom {
 namespace {
@@ -26,7 +26,7 @@ SettingDataStorage& Storage() {
 
 void Settings::Initialize() {
     RoutineHandle& updateRoutine = EngineState<CoinTick>().updateRoutine;
-    if (updateRoutine.Running()) Log::Error("Update is running");
+    if (updateRoutine.Running()) Logger::Error("Update is running");
     updateRoutine = Executor::RunLateUpdate(&UpdateFireCoinChangedEvent, COIN_TICK_SECONDS);
 }
 

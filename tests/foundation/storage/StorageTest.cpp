@@ -1,0 +1,249 @@
+#include "foundation/events/EventDispatcher.h"
+#include "foundation/storage/PersistentDataStorage.h"
+#include "foundation/storage/PreslessData.h"
+#include "foundation/storage/SettingDataStorage.h"
+#include "foundation/storage/Settings.h"
+#include "foundation/util/Executor.h"
+#include "platform/device/PluginBridge.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Kestrom::Settings;
+
+class StorageTest : public EngineTest {
+protected:
+    std::string Content(const char* name) const { return Files::Read(folder / name).value_or("(missing)"); }
+
+    std::string Install(const std::filesystem::path& fixture) const {
+        Files::Copy(Fixture(fixture), folder / fixture.filename());
+        return Files::Read(Fixture(fixture)).value();
+    }
+
+    void CountPosts(std::string_view event) {
+        EventDispatcher::Instance().AddListener(event, {this, &StorageTest::OnPost});
+    }
+    void OnPost() { ++posts; }
+
+    int posts = 0;
+};
+
+TEST_F(StorageTest, AFirstStartIsEmptyAndSavesAnEmptyDictionary) {
+    EXPECT_FALSE(PersistentDataStorage::Instance().GetData("_puzzle_"));
+    EXPECT_EQ(Content("data.dat"), "");
+    EXPECT_TRUE(log.Has("Exception "));
+
+    PersistentDataStorage::Instance().Save();
+    EXPECT_EQ(Nrbf::Read(Content("data.dat")).As<PersistentDataStorage::Dictionary>().size(), 0u);
+    EXPECT_FALSE(Files::Exists(folder / "data.dat.damaged"));
+}
+
+TEST_F(StorageTest, UnreadableFilesAreMovedAsideByTheNextSaveAndNeverOverEachOther) {
+    const std::string otherRoot = Files::Read(Fixture("midgame/setting.dat")).value();
+    for (const std::string& bytes : {std::string("garbage"), otherRoot}) {
+        Restart();
+        Files::Replace(folder / "data.dat", bytes);
+        EXPECT_EQ(PersistentDataStorage::Instance().Data()->size(), 0u);
+        EXPECT_EQ(Content("data.dat"), bytes);
+        PersistentDataStorage::Instance().Save();
+        PersistentDataStorage::Instance().Save();
+    }
+    EXPECT_EQ(Content("data.dat.damaged"), "garbage");
+    EXPECT_EQ(Content("data.dat.damaged.2"), otherRoot);
+    EXPECT_FALSE(Files::Exists(folder / "data.dat.damaged.3"));
+}
+
+TEST_F(StorageTest, AFailingSaveLeavesTheOldFileWhole) {
+    const std::string before = Install("midgame/data.dat");
+    PersistentDataStorage& store = PersistentDataStorage::Instance();
+    store.Clear();
+    for (const Files::Step failing : {Files::Step::Write, Files::Step::Rename}) {
+        Files::SetHook([=](Files::Step step, const Files::Path&) {
+            if (step == failing) throw std::runtime_error("disk failure");
+        });
+        EXPECT_THROW(store.Save(), std::runtime_error);
+        EXPECT_EQ(Content("data.dat"), before);
+        EXPECT_FALSE(Files::Exists(folder / "data.dat.tmp"));
+    }
+
+    Files::SetHook({});
+    std::filesystem::create_symlink("/dev/full", folder / "data.dat.tmp");
+    EXPECT_THROW(store.Save(), std::system_error);
+    EXPECT_THROW(store.Save(std::shared_ptr<PersistentDataStorage::Dictionary>()), std::invalid_argument);
+    EXPECT_EQ(Content("data.dat"), before);
+}
+
+TEST_F(StorageTest, ABackupIsOfMemoryAndIsRestoredToTheFileAlone) {
+    const std::string before = Install("midgame/data.dat");
+    PersistentDataStorage& store = PersistentDataStorage::Instance();
+    PersistentDataStorage::RestoreBackup(".p0");
+    store.Set("_puzzle_", {});
+    store.Backup(".p0");
+    EXPECT_EQ(Content("data.dat"), before);
+
+    store.Clear();
+    PersistentDataStorage::RestoreBackup(".p0");
+    PersistentDataStorage::RemoveBackup(".p0");
+    EXPECT_FALSE(PersistentDataStorage::BackupExists(".p0"));
+    EXPECT_FALSE(store.HasData("__game_data__"));
+    Restart();
+    EXPECT_TRUE(PersistentDataStorage::Instance().HasData("__game_data__"));
+    EXPECT_FALSE(PersistentDataStorage::Instance().HasData("_puzzle_"));
+}
+
+TEST_F(StorageTest, AFolderIsAskedForUntilThePluginAnswers) {
+    int asked = 0;
+    PluginBridge::Instance().Register(FileUtilsAndroid::JavaClassName, "getDocumentDirectory", [&](const PluginCall&) {
+        return ++asked == 1 ? PluginValue() : PluginValue("/documents");
+    });
+    for (const char* expected : {"a", "/documents/a", "/documents/a"}) EXPECT_EQ(FileUtils::GetDocumentPath("a"), expected);
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(std::filesystem::is_directory(FileUtils::GetTemporaryDirectory()));
+    EXPECT_THROW(PluginBridge::Call(FileUtilsAndroid::JavaClassName, "unknown", {1, "text"}), std::runtime_error);
+}
+
+TEST_F(StorageTest, CountersAndUnclaimedRecordsAreSavedAsTheyWereLoaded) {
+    const auto before = Nrbf::Read(Install("midgame/data2.dat")).As<PreslessData::Dictionary>();
+    PreslessData& data = PreslessData::Instance();
+    EXPECT_EQ(data.Gems(), 420);
+    EXPECT_EQ(data.Relics(), 17);
+    EXPECT_EQ(data.TopLevel(), 83);
+    EXPECT_EQ(data.TotalEarnedGold().Masked(), 0x7ff0000000000123);  // a signalling NaN
+    data.Save();
+
+    const auto after = Nrbf::Read(Content("data2.dat")).As<PreslessData::Dictionary>();
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [key, record] : before) EXPECT_TRUE(Nrbf::Write(*after.Find(key)) == Nrbf::Write(record)) << key;
+}
+
+TEST_F(StorageTest, BalancesRefuseBadAmountsAndPostEveryChange) {
+    CountPosts(EventName::GEM_CHANGED);
+    CountPosts(EventName::REPUTATION_CHANGED);
+    PreslessData& data = PreslessData::Instance();
+    data.AddGems(10);
+    data.AddRelics(3);
+    EXPECT_TRUE(data.SpendGems(0) && data.SpendGems(10) && data.SpendRelics(2));
+    EXPECT_EQ(posts, 5);
+    EXPECT_FALSE(log.Has("No no no"));
+
+    data.AddGems(-1);
+    data.AddRelics(0);
+    EXPECT_FALSE(data.SpendGems(1) || data.SpendGems(-1) || data.SpendRelics(0) || data.SpendRelics(2));
+    EXPECT_EQ(posts, 5);
+    EXPECT_TRUE(log.Has("No no no"));
+    EXPECT_EQ(data.Gems(), 0);
+    EXPECT_EQ(data.Relics(), 1);
+}
+
+TEST_F(StorageTest, CollectingGemsSavesTheCountersWithTheirNewKeys) {
+    PreslessData& data = PreslessData::Instance();
+    EXPECT_EQ(data.TopLevel(), 1);
+    data.SetTopLevel(5);
+    data.SetTopLevel(3);
+    data.RollKey();
+    const int64_t relicKey = data.Relics().Key();
+    EXPECT_NE(relicKey, data.Gems().Key());
+    data.CollectGems(4);
+
+    Restart();
+    const PreslessData& loaded = PreslessData::Instance();
+    EXPECT_EQ(loaded.Gems(), 4);
+    EXPECT_EQ(loaded.TotalEarnedGems(), 4);
+    EXPECT_EQ(loaded.TopLevel(), 5);
+    EXPECT_EQ(loaded.Relics().Key(), relicKey);
+    EXPECT_EQ(loaded.TimeSinceLastPrestige(), 0);
+}
+
+TEST_F(StorageTest, AnEntryOfTheWrongKindIsAbsentAndItsFileIsKeptOnce) {
+    Install("midgame/setting.dat");
+    Install("midgame/data2.dat");
+    SettingDataStorage::Instance().SetString("KEY_COINS", "plenty");
+    EXPECT_THROW(Settings::GetCoins(), StoredDataError);
+    Settings::SetString("RATED", "yes");
+    EXPECT_THROW(Settings::GetBool("RATED"), StoredDataError);
+    Settings::Save();
+    PreslessData::Instance().Set("__PrimitiveWrapper__", PreslessData::Instance().GetData("piece_deal"));
+    PreslessData::Instance().Save();
+
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        EXPECT_EQ(Settings::GetCoins(), 0);
+        EXPECT_EQ(Settings::CurrentLevel(), 57);
+        EXPECT_FALSE(Settings::Rated());
+        EXPECT_EQ(PreslessData::Instance().Gems(), 0);
+        EXPECT_TRUE(PreslessData::Instance().HasData("piece_deal"));
+    }
+    EXPECT_TRUE(log.Has("\"KEY_COINS\" of setting.dat: Expected System.Double but found System.String"));
+    for (const std::string name : {"setting.dat", "data2.dat", "preferences.json"}) {
+        EXPECT_EQ(Files::Read(folder / (name + ".damaged")), Files::Read(folder / name)) << name;
+        EXPECT_FALSE(Files::Exists(folder / (name + ".damaged.2"))) << name;
+    }
+}
+
+TEST_F(StorageTest, ThePlainLevelOfAnOlderFileIsTakenOverOnce) {
+    Install("legacy/setting.dat");
+    EXPECT_EQ(Settings::CurrentLevel(), 7);
+    Settings::SetCurrentLevel(5);
+    Settings::AddCoins(2, true);
+    Restart();
+    EXPECT_EQ(Settings::CurrentLevel(), 5);
+    EXPECT_EQ(Settings::GetCoins(), 42);
+}
+
+TEST_F(StorageTest, TheCoinTickPostsOnceForAnyNumberOfChanges) {
+    Spawn<Executor>();
+    CountPosts(EventName::COIN_CHANGED);
+    Settings::Initialize();
+    Settings::AddCoins(10);
+    Settings::SpendCoins(4);
+    EXPECT_EQ(posts, 0);
+    RunSeconds(0.6);
+    EXPECT_EQ(posts, 1);
+
+    Settings::SpendCoins(7);
+    for (const double bad : {-1.0, double(NAN)}) {
+        Settings::AddCoins(bad);
+        Settings::SpendCoins(bad);
+    }
+    RunSeconds(1);
+    EXPECT_EQ(Settings::GetCoins(), 6);
+    Settings::StopFireCoinChangedEvent();
+    Settings::AddCoins(1);
+    RunSeconds(1);
+    EXPECT_EQ(posts, 1);
+}
+
+TEST_F(StorageTest, ProgressGoesBackOnlyByForceOrPrestige) {
+    const auto race = [] { return std::pair(Settings::CurrentLevel(), Settings::CurrentLap()); };
+    Settings::SetCurrentRace(3, 4);
+    Settings::SetCurrentRace(3, 2);
+    Settings::SetCurrentRace(2, 9);
+    EXPECT_EQ(race(), std::pair(3, 4));
+    Settings::SetCurrentRace(2, 1, true);
+    EXPECT_EQ(race(), std::pair(2, 1));
+
+    Settings::SetRated(true);
+    Settings::SetPermanentX2Gold(true);
+    Settings::SetPrestigePlusRelics(9);
+    Settings::Prestige();
+    EXPECT_EQ(race(), std::pair(1, 0));
+    EXPECT_EQ(Settings::PrestigePlusRelics(), 0);
+    EXPECT_TRUE(Settings::Rated() && Settings::PermanentX2Gold());
+}
+
+TEST_F(StorageTest, EncodedPreferencesReadBackExactly) {
+    Settings::SetLastCardShopVideo(1800000000.1234567);
+    Settings::SetColor("tint", {0.25f, 0.5f, 1, 0});
+    Settings::SetHoldTapping(false);
+    Settings::SetPermanentX2Damage(true);
+    Settings::Save();
+    Restart();
+    EXPECT_EQ(Settings::LastCardShopVideo(), 1800000000.1234567);
+    EXPECT_EQ(Settings::GetColor("tint", {}), (Color{0.25f, 0.5f, 1, 0}));
+    EXPECT_EQ(Settings::PrefsGetLong("tint", 8), 8);
+    EXPECT_FALSE(SecuredPrefs::GetBool("KEY_HOLD_TAPPING", true));
+    EXPECT_TRUE(Settings::PermanentX2Damage());
+    EXPECT_THAT(Content("preferences.json"), testing::ContainsRegex(R"("[0-9a-f]{32}": "-?[0-9]+@-?[0-9]+")"));
+}
+
+}  // namespace
