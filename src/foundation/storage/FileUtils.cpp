@@ -3,8 +3,11 @@
 #include <istream>
 #include <ostream>
 
+#include "platform/device/Files.h"
 #include "platform/device/PluginBridge.h"
 #include "platform/objects/EngineState.h"
+#include "platform/render/SpritePixels.h"
+#include "platform/render/Texture.h"
 
 namespace {
 
@@ -39,4 +42,18 @@ void FileUtils::CopyStream(std::istream& source, std::ostream& destination) {
     char buffer[32768];
     while (const std::streamsize count = source.read(buffer, sizeof buffer).gcount()) destination.write(buffer, count);
     if (source.bad() || !destination) throw std::runtime_error("Cannot copy a stream");
+}
+
+std::unique_ptr<Texture> FileUtils::FileToTexture(const Path& path) {
+    const std::optional<std::string> bytes = Files::Read(path);
+    if (!bytes) return nullptr;
+    return std::make_unique<Texture>(Bitmap::Decode(*bytes).value_or(Bitmap({2, 2})));
+}
+
+std::string FileUtils::GetSpriteBytes(const Sprite& sprite) {
+    return SpritePixels(sprite).EncodePng();
+}
+
+void FileUtils::SpriteToFile(const Sprite& sprite, const Path& path) {
+    Files::Replace(path, GetSpriteBytes(sprite));
 }

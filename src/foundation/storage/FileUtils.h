@@ -2,8 +2,12 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
+
+class Texture;
+struct Sprite;
 
 // The app's folders, as the device's plug-in names them.
 class FileUtilsAndroid {
@@ -26,4 +30,11 @@ public:
 
     // Throws when either stream fails.
     static void CopyStream(std::istream& source, std::ostream& destination);
+
+    // Null when there is no such file; a blank 2 x 2 texture when it holds no picture.
+    static std::unique_ptr<Texture> FileToTexture(const Path& path);
+
+    // As PNG.
+    static std::string GetSpriteBytes(const Sprite& sprite);
+    static void SpriteToFile(const Sprite& sprite, const Path& path);
 };

@@ -1,8 +1,8 @@
 #include "foundation/storage/PreslessData.h"
 
 #include "foundation/events/EventDispatcher.h"
-#include "foundation/util/TimeUtils.h"
 #include "foundation/util/Logger.h"
+#include "foundation/util/TimeUtils.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/storage/SettingDataStorage.h"
 #include "foundation/util/Executor.h"
-#include "foundation/util/TimeUtils.h"
 #include "foundation/util/Logger.h"
+#include "foundation/util/TimeUtils.h"
 
 namespace Kestrom {
 namespace {

@@ -5,6 +5,7 @@
 #include "foundation/storage/Settings.h"
 #include "foundation/util/Executor.h"
 #include "platform/device/PluginBridge.h"
+#include "platform/render/Texture.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -96,10 +97,19 @@ TEST_F(StorageTest, AFolderIsAskedForUntilThePluginAnswers) {
     PluginBridge::Instance().Register(FileUtilsAndroid::JavaClassName, "getDocumentDirectory", [&](const PluginCall&) {
         return ++asked == 1 ? PluginValue() : PluginValue("/documents");
     });
-    for (const char* expected : {"a", "/documents/a", "/documents/a"}) EXPECT_EQ(FileUtils::GetDocumentPath("a"), expected);
+    for (const char* expected : {"a", "/documents/a", "/documents/a"})
+        EXPECT_EQ(FileUtils::GetDocumentPath("a"), expected);
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(std::filesystem::is_directory(FileUtils::GetTemporaryDirectory()));
     EXPECT_THROW(PluginBridge::Call(FileUtilsAndroid::JavaClassName, "unknown", {1, "text"}), std::runtime_error);
+}
+
+TEST_F(StorageTest, ASpriteGoesToAFileAndComesBackAsATexture) {
+    EXPECT_FALSE(FileUtils::FileToTexture(folder / "dot.png"));
+    FileUtils::SpriteToFile(Sprite::Named("effects/dot"), folder / "dot.png");
+    const std::unique_ptr<Texture> dot = FileUtils::FileToTexture(folder / "dot.png");
+    EXPECT_EQ(dot->Pixels().Pixel(dot->Size() / 2), Color());
+    EXPECT_EQ(dot->Pixels().Pixel({0, 0}).a, 0);
 }
 
 TEST_F(StorageTest, CountersAndUnclaimedRecordsAreSavedAsTheyWereLoaded) {

@@ -1,6 +1,5 @@
-#include "platform/device/Preferences.h"
-
 #include "platform/device/Files.h"
+#include "platform/device/Preferences.h"
 #include "support/EngineTest.h"
 
 namespace {

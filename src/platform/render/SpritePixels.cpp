@@ -1,0 +1,43 @@
+#include "platform/render/SpritePixels.h"
+
+#include <fstream>
+
+#include "platform/render/Atlas.h"
+#include "platform/render/Texture.h"
+
+namespace {
+
+void Unpremultiply(uint8_t* row, int width) {
+    for (uint8_t* pixel = row; pixel < row + width * 4; pixel += 4) {
+        const int alpha = pixel[3];
+        for (int i = 0; alpha > 0 && i < 3; ++i)
+            pixel[i] = uint8_t(std::min(255, (pixel[i] * 255 + alpha / 2) / alpha));
+    }
+}
+
+Bitmap ReadFromPage(const Atlas::Page& page, int2 topLeft, int2 size) {
+    Bitmap bitmap(size);
+    std::ifstream file(page.file, std::ios::binary);
+    for (int y = 0; y < size.y; ++y) {
+        file.seekg((int64_t(topLeft.y + y) * page.size.x + topLeft.x) * 4);
+        file.read(reinterpret_cast<char*>(bitmap.Row(y)), size.x * 4);
+        Unpremultiply(bitmap.Row(y), size.x);
+    }
+    if (!file) throw std::runtime_error("Cannot read " + page.file.string());
+    return bitmap;
+}
+
+}  // namespace
+
+Bitmap SpritePixels(const Sprite& sprite) {
+    if (sprite.texture) return sprite.texture->Pixels();
+    const int2 topLeft = glm::round(sprite.Uv({0, 1}));
+    for (const Atlas::Page& page : Atlas::Current().Pages()) {
+        if (topLeft.y < page.top || topLeft.y >= page.top + page.size.y) continue;
+        return ReadFromPage(page, topLeft - int2(0, page.top), glm::round(glm::abs(sprite.uv.Size())));
+    }
+    // Only the white sprite lies on no page.
+    Bitmap white({1, 1});
+    white.SetPixel({0, 0}, Color());
+    return white;
+}
