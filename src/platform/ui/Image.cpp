@@ -1,5 +1,7 @@
 #include "platform/ui/Image.h"
 
+#include "platform/reflection/TypeInfo.h"
+
 void Image::SetNativeSize() {
     if (sprite) Owner().SetSize(sprite->size);
 }
@@ -58,4 +60,11 @@ void Image::DrawSector(DrawList& list, const Sprite& picture, const Rect& frame)
         fan[count++] = rimAt(std::min(float(eighth + 1) / EIGHTHS, fillAmount));
     }
     list.AddTriangles(picture, {fan.data(), count}, {}, Owner().ToWorld(), PaintWith(color));
+}
+
+const TypeInfo& Image::Type() {
+    static const TypeInfo type(typeid(Image),
+                               {MemberInfo::Field("sprite", &Image::sprite),
+                                MemberInfo::Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount)});
+    return type;
 }

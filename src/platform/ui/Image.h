@@ -2,11 +2,12 @@
 
 #include <string_view>
 
+#include "platform/reflection/Reflected.h"
 #include "platform/ui/Graphic.h"
 
 // A sprite over its object's rectangle, or plain colour when it has none. A sprite with a border is nine-sliced; as a
 // bar that fills, it keeps both of its ends at every length.
-class Image : public Graphic {
+class Image : public Graphic, public Reflected {
 public:
     // Where the filled part grows from; Radial goes clockwise from the top.
     enum class Fill { None, FromLeft, FromRight, FromBottom, FromTop, Radial };
@@ -29,6 +30,9 @@ public:
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
 
     void Draw(DrawList& list) override;
+
+    static const TypeInfo& Type();
+    const TypeInfo& GetType() const override { return Type(); }
 
 private:
     Rect Frame() const;

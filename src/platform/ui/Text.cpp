@@ -1,5 +1,7 @@
 #include "platform/ui/Text.h"
 
+#include "platform/reflection/TypeInfo.h"
+
 Text::Text(std::string_view text, const TextStyle& style) {
     raycastTarget = false;
     layout.SetText(text);
@@ -13,4 +15,9 @@ const TextLayout& Text::GetLayout() const {
 
 void Text::Draw(DrawList& list) {
     GetLayout().Draw(list, Owner().ToWorld(), PaintWith(color));
+}
+
+const TypeInfo& Text::Type() {
+    static const TypeInfo type(typeid(Text), {MemberInfo::Property("text", &Text::GetText, &Text::SetText)});
+    return type;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/reflection/Reflected.h"
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Graphic.h"
 
 // A text set in its object's rectangle. Unlike other graphics it lets the pointer through unless told otherwise.
-class Text : public Graphic {
+class Text : public Graphic, public Reflected {
 public:
     explicit Text(std::string_view text = {}, const TextStyle& style = {});
 
@@ -20,6 +21,9 @@ public:
     const TextLayout& GetLayout() const;
 
     void Draw(DrawList& list) override;
+
+    static const TypeInfo& Type();
+    const TypeInfo& GetType() const override { return Type(); }
 
 private:
     mutable TextLayout layout;
