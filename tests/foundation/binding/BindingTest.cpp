@@ -6,6 +6,8 @@
 #include "foundation/binding/InterfaceHelper.h"
 #include "foundation/binding/ReflectionUtils.h"
 #include "platform/reflection/TypeInfo.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -105,6 +107,16 @@ TEST_F(BindingTest, ABinderWritesAndReadsBackAlongItsPath) {
     for (const char* path : {"", "missing", "next.", ".fill", "fill.more", "Show"}) {
         EXPECT_THROW(Binder<SecuredDouble>(outer, path), std::invalid_argument) << path;
     }
+}
+
+TEST_F(BindingTest, LabelsAndImagesCanBeBound) {
+    Text& label = Spawn<Text>();
+    Binder<SecuredDouble>(label, "text").Bind(label, 12.5, true);
+    EXPECT_EQ(label.GetText(), "12.5");
+
+    Image& image = Spawn<Image>();
+    Binder<const Sprite*>(image, "sprite").Bind(image, &Sprite::White(), false);
+    EXPECT_EQ(image.sprite, &Sprite::White());
 }
 
 TEST_F(BindingTest, ADataBinderFollowsItsProviderUntilDestroyed) {

@@ -2,15 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/util/AlphaExtensions.h"
 #include "foundation/util/Bezier.h"
 #include "foundation/util/CameraExtension.h"
 #include "foundation/util/CoroutineUtils.h"
 #include "foundation/util/Executor.h"
 #include "foundation/util/Extensions.h"
-#include "foundation/util/LayerMaskUtil.h"
 #include "foundation/util/MathUtils.h"
-#include "foundation/util/RectTransformUtil.h"
 #include "foundation/util/SequenceRandom.h"
 #include "foundation/util/Singletons.h"
 #include "foundation/util/WeightsRandom.h"
