@@ -31,10 +31,9 @@ Bitmap ReadFromPage(const Atlas::Page& page, int2 topLeft, int2 size) {
 
 Bitmap SpritePixels(const Sprite& sprite) {
     if (sprite.texture) return sprite.texture->Pixels();
-    const int2 topLeft = glm::round(sprite.Uv({0, 1}));
-    for (const Atlas::Page& page : Atlas::Current().Pages()) {
-        if (topLeft.y < page.top || topLeft.y >= page.top + page.size.y) continue;
-        return ReadFromPage(page, topLeft - int2(0, page.top), glm::round(glm::abs(sprite.uv.Size())));
+    if (sprite.page >= 0) {
+        const int2 topLeft = glm::round(sprite.Uv({0, 1}));
+        return ReadFromPage(Atlas::Current().Pages()[sprite.page], topLeft, glm::round(glm::abs(sprite.uv.Size())));
     }
     // Only the white sprite lies on no page.
     Bitmap white({1, 1});
