@@ -10,7 +10,7 @@ endforeach()
 
 # The bake tool only serves the build, so it is quick whatever the preset: optimised and never sanitised.
 quorvant_sources(bake_sources tools/bake)
-add_executable(quorvant-bake ${bake_sources})
+add_executable(quorvant-bake ${bake_sources} src/platform/assets/DataValue.cpp src/platform/objects/Color.cpp)
 target_include_directories(quorvant-bake PRIVATE src)
 target_link_libraries(quorvant-bake PRIVATE PkgConfig::Bake PkgConfig::Common)
 target_compile_options(quorvant-bake PRIVATE -O2 -g0 -fno-sanitize=all)
@@ -32,3 +32,4 @@ endfunction()
 
 add_custom_target(assets)
 quorvant_bake(atlas SOURCES art/*.svg INDEX sprites.json)
+quorvant_bake(audio SOURCES sounds/*.json INDEX clips.json)
