@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <re2/re2.h>
 
+#include "platform/device/AppVersion.h"
 #include "platform/objects/FatalError.h"
 
 namespace {
@@ -30,7 +31,7 @@ std::optional<CommandLine> CommandLine::Parse(Program program, int argc, const c
 
     CLI::App app(program == Program::Game ? "Quorvant: merge cannons, beat monsters."
                                           : "Runs Quorvant with no display, by commands on standard input.");
-    app.set_version_flag("--version", "Quorvant " QUORVANT_VERSION);
+    app.set_version_flag("--version", "Quorvant " + AppVersion::Name());
     app.add_option("--data-dir", dataDir, "Where saves, preferences and the log live")
         ->type_name("DIR")
         ->required(program == Program::Driver);

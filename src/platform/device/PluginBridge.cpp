@@ -1,10 +1,12 @@
 #include "platform/device/PluginBridge.h"
 
+#include "platform/device/DesktopPlugin.h"
 #include "platform/device/FolderPlugin.h"
 #include "platform/objects/EngineState.h"
 
 PluginBridge::PluginBridge() {
     InstallFolderPlugin(*this);
+    InstallDesktopPlugin(*this);
 }
 
 PluginBridge& PluginBridge::Instance() {
