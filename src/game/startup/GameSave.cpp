@@ -1,0 +1,59 @@
+#include "game/startup/GameSave.h"
+
+#include <algorithm>
+
+#include "foundation/storage/PersistentDataStorage.h"
+#include "foundation/storage/PreslessData.h"
+#include "foundation/storage/Settings.h"
+#include "foundation/util/Logger.h"
+#include "foundation/util/TimeUtils.h"
+#include "game/board/Board.h"
+#include "game/startup/GlobalStatus.h"
+#include "game/startup/SessionSettings.h"
+#include "platform/objects/Engine.h"
+#include "platform/objects/Guarded.h"
+
+void GameSave::Run() {
+    Logger::Debug("SaveDataImmediately");
+    RenewMaskingKeys();
+    try {
+        StoreRecords();
+        SessionSettings::ClearSaveDataRequest();
+        WriteFiles();
+    } catch (const std::exception& error) {
+        Logger::ErrorFormat("Save data error {0} {1}", error, TypeName(typeid(error)));
+        throw;
+    }
+}
+
+void GameSave::RenewMaskingKeys() {
+    SecuredLong::SetNewKey(SecuredDouble::RandomKey());
+    SecuredDouble::SetNewKey(SecuredDouble::RandomKey());
+    SecuredInt::SetNewKey(SecuredInt::RandomKey());
+}
+
+void GameSave::StoreRecords() {
+    PersistentDataStorage::Instance().Store(Board::Instance());
+    AddTimePlayed();
+}
+
+// The resume stamp marks where the time that is not yet counted begins, so it moves on with every save. A paused game
+// has no stamp until it resumes: closing a minimised window saves again, and that time was not played.
+void GameSave::AddTimePlayed() {
+    const int64_t since = SessionSettings::GameResumeTimeTicks();
+    if (since <= 0) return;
+
+    const int64_t now = TimeUtils::CurrentTicks();
+    PreslessData& data = PreslessData::Instance();
+    data.SetTimePlayedTicks(data.TimePlayedTicks() + std::max<int64_t>(0, now - since));
+    SessionSettings::SetGameResumeTimeTicks(Engine::Current().Paused() ? 0 : now);
+}
+
+void GameSave::WriteFiles() {
+    GlobalStatus::Instance().Save();
+    Kestrom::Settings::UpdateLastActiveTime();
+    PreslessData::Instance().RollKey();
+    PreslessData::Instance().Save();
+    PersistentDataStorage::Instance().Save();
+    Kestrom::Settings::Save();
+}
