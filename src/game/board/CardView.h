@@ -85,4 +85,5 @@ private:
 
     SoundIndex soundIndex = SoundIndex::CANNON_GROUP_1;
     int soundId = 0;  // tells this cannon's sounds from the others'
+    bool dimmed = false;
 };

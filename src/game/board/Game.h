@@ -95,5 +95,4 @@ private:
     bool doingAutoMerge = false;    // switched on
     bool runningAutoMerge = false;  // and stepping through pairs
     bool movingCard = false;        // a step has begun
-    RoutineHandle autoMerging;
 };
