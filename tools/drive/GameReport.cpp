@@ -2,8 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/storage/PreslessData.h"
+#include "game/battle/Formular.h"
+#include "game/board/BoardView.h"
+#include "game/board/CellView.h"
 #include "platform/objects/Guarded.h"
 #include "platform/objects/Scene.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/ui/UiSurvey.h"
 
@@ -17,10 +22,33 @@ Json ImageRect(const Rect& rect) {
             std::lround(rect.Height())};
 }
 
+std::string CellText(const Board::Cell& cell) {
+    if (cell.locked) return "#";
+    if (cell.pigType != PigType::None) return cell.pigType == PigType::GreenPigBox ? "G" : "P";
+    if (!cell.card) return ".";
+
+    const Card& card = *cell.card;
+    const std::string level = std::to_string(card.Level());
+    if (card.IsRevealed()) return level;
+    if (card.IsMysterious()) return level + "m";
+    if (card.IsBuyFromShop()) return level + "s";
+    return level + (card.IsWatchedVideoBox() ? "v" : "c");
+}
+
+void AddBoard(Json& state) {
+    state["topCard"] = PreslessData::Instance().TopCard();
+    state["dps"] = double(Formular::Instance().TotalDamage()->Value());
+    state["cells"] = Json::array();
+    if (!BoardView::instance) return;
+    for (const Board::Cell& cell : BoardView::instance->ShownBoard().Cells()) state["cells"].push_back(CellText(cell));
+}
+
 }  // namespace
 
 Json GameReport::State() {
-    return {{"time", Time::Now()}};
+    Json state{{"time", Time::Now()}};
+    AddBoard(state);
+    return state;
 }
 
 Json GameReport::Ui() {
@@ -46,6 +74,11 @@ Json GameReport::Stats() {
             {"exceptions", CaughtCount()}};
 }
 
-float2 GameReport::CellPoint(int, int) {
-    throw std::invalid_argument("no such cell");
+float2 GameReport::CellPoint(int row, int column) {
+    Board::Cell place;
+    place.row = row;
+    place.column = column;
+    const CellView* const view = BoardView::instance ? BoardView::instance->GetCellView(place) : nullptr;
+    if (!view) throw std::invalid_argument("no such cell");
+    return Camera::Main()->WorldToScreenPoint(view->Owner().Position());
 }

@@ -21,6 +21,7 @@
 #include "platform/objects/EngineState.h"
 #include "presentation/audio/SoundManager.h"
 #include "presentation/effects/MergeParticleManager.h"
+#include "services/analytics/Analytics.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void Game::MergeCellWithLine(const std::vector<float2>& line) {
 
 std::vector<Cell*> Game::LineToCells(std::span<const float2> line) const {
     std::vector<Cell*> cells;
-    for (const float2 point : line) {
+    for (const float2& point : line) {
         const CellView* const view = BoardView::instance->GetCellView(float3(point, 0));
         if (!view || (view->cell->card && !view->cell->card->IsRevealed())) continue;
         std::erase(cells, view->cell);
@@ -289,7 +290,7 @@ void Game::CheckTopCard(int level) {
     if (level <= lifetime.TopCard()) return;
 
     if (!Kestrom::Settings::Rated() && std::ranges::count(RATE_LEVELS, level) > 0) StartRoutine(ShowRateLater());
-    // TODO(board): Analytics::LogMergedCard(level);
+    Analytics::LogMergedCard(level);
     lifetime.SetTopCard(level);
     // TODO(tools): if (level >= FIRST_SHARED_LEVEL) HUD1::instance->ShowSharePopup();
 }

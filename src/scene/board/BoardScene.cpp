@@ -8,6 +8,7 @@
 #include "platform/animation/SkeletalAnimation.h"
 #include "platform/objects/Scene.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scene/battle/LuckyMergeTemplate.h"
 #include "scene/board/CardTemplate.h"
 
 namespace {
@@ -37,7 +38,7 @@ void BuildCell(Object& object) {
     cell.grass->SetSorting("Background", COVER_ORDER);
     cell.destroyCardEffect = AddBurst(object, "bush_burst");
     cell.mergeCardEffect = AddBurst(object, "merge_burst");
-    // TODO(battle): cell.luckyMergeItem = the lucky-merge item's template;
+    cell.luckyMergeItem = LuckyMergeTemplate();
 }
 
 void BuildGround() {
