@@ -1,0 +1,10 @@
+#include "economy/chests/ChestResource.h"
+
+#include "economy/Tuning.h"
+#include "game/startup/Constants.h"
+
+ChestResource::ChestResource(const DataValue& data)
+    : id(data["id"].Text()),
+      chests(Tuning::ReadList(data["chests"], [](const DataValue& entry) { return std::make_unique<Chest>(entry); })) {
+    data["chests"].Require(std::ssize(chests) == Constants::CardDealItemsCount, "must hold 3 chests, as a deal does");
+}

@@ -1,0 +1,15 @@
+#include "economy/prestige/RelicReward.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/storage/PreslessData.h"
+
+SecuredLong RelicReward::ForStage(int stage) {
+    const double dozens = std::nearbyint(double(float(stage) / 12));
+    return int64_t(std::nearbyint(std::pow(std::max(dozens - 3, 0.0), 1.4)));
+}
+
+SecuredLong RelicReward::ForBestStage() {
+    return ForStage(PreslessData::Instance().TopLevel());
+}

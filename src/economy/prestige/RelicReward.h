@@ -1,0 +1,10 @@
+#pragma once
+
+#include "foundation/storage/SecuredLong.h"
+
+// The relics that a stage is worth, to a prestige and in a treasure chest: none below stage 42, and 3 at stage 55.
+class RelicReward {
+public:
+    static SecuredLong ForStage(int stage);
+    static SecuredLong ForBestStage();
+};
