@@ -1,5 +1,7 @@
 #pragma once
 
+#include "economy/chests/ChestManager.h"
+#include "economy/pieces/PieceManager.h"
 #include "foundation/util/Executor.h"
 #include "game/battle/DamageCalculator.h"
 #include "support/EngineTest.h"
@@ -35,6 +37,8 @@ protected:
 private:
     void StartModels() {
         Spawn<Executor>();
+        PieceManager::InitInstance();
+        ChestManager::InitInstance();
         DamageCalculator::InitInstance();
     }
 };

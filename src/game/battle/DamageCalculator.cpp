@@ -1,13 +1,14 @@
 #include "game/battle/DamageCalculator.h"
 
 #include <cmath>
+#include <stdexcept>
 
+#include "economy/pieces/PieceManager.h"
 #include "foundation/formula/Parameter.h"
 #include "foundation/formula/ProductEvaluator.h"
 #include "foundation/formula/SumEvaluator.h"
 #include "foundation/util/Logger.h"
 #include "game/battle/Formular.h"
-#include "game/startup/Constants.h"
 #include "game/startup/GameConfig.h"
 
 namespace {
@@ -64,8 +65,11 @@ Ref<DamageCalculator> DamageCalculator::Instance() {
 }
 
 DamageCalculator::DamageCalculator() {
-    for (int level = 1; level <= Constants::MAX_CARD_LEVEL; ++level) {
-        dms.emplace_back(level, std::make_shared<Parameter>(1));
+    const PieceManager* const pieces = PieceManager::Instance();
+    if (!pieces) throw std::logic_error("An instance of PieceManager must be initialized first");
+
+    for (int level = 1; level <= pieces->Count(); ++level) {
+        dms.emplace_back(level, pieces->GetPiece(level)->DamageMultiplier());
         if (level > 1) dms[level - 1].SetPreviousWeapon(dms[level - 2]);
     }
 }
@@ -81,7 +85,9 @@ SecuredDouble DamageCalculator::GetAttackDamage(int level) const {
 
 SecuredDouble DamageCalculator::GetDamageNextEvolvedTime(int level) const {
     if (!Item(level)) return 0;
-    return GetAttackDamage(level) + ShotOf(DamageBase(level) * (Constants::EvolvedDamageToPow - 1));
+    const Piece& piece = *PieceManager::Instance()->GetPiece(level);
+    const double gain = piece.NextBonusDamage() - piece.DamageMultiplier()->Value();
+    return GetAttackDamage(level) + ShotOf(DamageBase(level) * gain);
 }
 
 double DamageCalculator::DamageBase(int level) {

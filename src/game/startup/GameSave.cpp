@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "economy/chests/ChestManager.h"
+#include "economy/pieces/PieceManager.h"
+#include "economy/shops/GameData.h"
 #include "foundation/storage/PersistentDataStorage.h"
 #include "foundation/storage/PreslessData.h"
 #include "foundation/storage/Settings.h"
@@ -33,7 +36,10 @@ void GameSave::RenewMaskingKeys() {
 }
 
 void GameSave::StoreRecords() {
+    PieceManager::Instance()->Save();
+    ChestManager::Instance()->Save();
     PersistentDataStorage::Instance().Store(Board::Instance());
+    PersistentDataStorage::Instance().Store(GameData::Instance());
     AddTimePlayed();
 }
 
