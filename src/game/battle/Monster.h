@@ -65,7 +65,6 @@ private:
     void Awake() override;
 
     SkeletalAnimation& Skeleton() const;
-    void MeasureHitArea();
     float3 GetAttachPosition() const;
     void OnAnimationEnd(std::string_view animation);
     void OnDeathEvent(std::string_view event);

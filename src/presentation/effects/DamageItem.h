@@ -16,6 +16,5 @@ public:
     void Show(SecuredDouble damage);
 
 private:
-    void Start() override;
     Routine Rise();
 };

@@ -1,0 +1,9 @@
+#pragma once
+
+class Arena;
+
+// The landscape, the arena and the pools of damage numbers and blasts.
+Arena& BuildArena();
+
+// The monster takes its size from the Menu, so it is built after that, and the arena before.
+void BuildMonster(Arena& arena);
