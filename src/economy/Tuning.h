@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,24 @@ auto ReadList(const DataValue& list, Read read) {
     std::vector<decltype(read(list))> entries;
     for (const DataValue& entry : list.Items()) entries.push_back(read(entry));
     return entries;
+}
+
+// The classes that the entries of a list may name as their "kind".
+template <class Base>
+using Kinds = std::map<std::string, std::function<std::unique_ptr<Base>(const DataValue&)>>;
+
+template <class Kind>
+std::unique_ptr<Kind> Make(const DataValue& entry) {
+    return std::make_unique<Kind>(entry);
+}
+
+template <class Base>
+std::vector<std::unique_ptr<Base>> ReadKinds(const DataValue& list, const Kinds<Base>& kinds) {
+    return ReadList(list, [&](const DataValue& entry) {
+        const auto kind = kinds.find(entry["kind"].Text());
+        entry["kind"].Require(kind != kinds.end(), "names no kind");
+        return kind->second(entry);
+    });
 }
 
 // The first entry of that class, or null.

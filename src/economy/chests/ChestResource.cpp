@@ -4,7 +4,6 @@
 #include "game/startup/Constants.h"
 
 ChestResource::ChestResource(const DataValue& data)
-    : id(data["id"].Text()),
-      chests(Tuning::ReadList(data["chests"], [](const DataValue& entry) { return std::make_unique<Chest>(entry); })) {
+    : id(data["id"].Text()), chests(Tuning::ReadList(data["chests"], Tuning::Make<Chest>)) {
     data["chests"].Require(std::ssize(chests) == Constants::CardDealItemsCount, "must hold 3 chests, as a deal does");
 }

@@ -10,6 +10,8 @@
 
 #include "services/ads/Mediation.h"
 
+class Achievement;
+
 namespace Kestrom {
 class AbstractAnalytics;
 }
@@ -134,6 +136,9 @@ public:
     static void LogTopLevel(int level) { LogAchievedLevel(std::to_string(level)); }
     static void LogUnlockAchievement(const std::string& description, int stars);
     static void LogRate(int value);
+
+    // A star was reached, which makes `totalStars` over all achievements. It takes both routes.
+    static void OnAchievementCollected(int totalStars, const Achievement& achievement);
 
     // Through every ready adapter in the mask, or in All where there is none.
     static void LogEvent(ProviderFlags mask, std::string_view name, Value value, const Data& data);

@@ -2,9 +2,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/achievements/Achievement.h"
 #include "foundation/util/Logger.h"
 #include "platform/sdk/GameMetricsSdk.h"
 #include "platform/sdk/SocialSdk.h"
+#include "presentation/localization/LocalizedResource.h"
+#include "presentation/localization/Localizer.h"
 #include "services/analytics/Analytics.h"
 
 namespace {
@@ -154,4 +157,13 @@ void Analytics::LogLevel(ProviderFlags mask, const std::string& levelId, std::st
         level->second = levelId;
     }
     LogEvent(mask, name, value, data);
+}
+
+void Analytics::OnAchievementCollected(int totalStars, const Achievement& achievement) {
+    Logger::DebugFormat("Analytics::OnAchievementCollected {0} {1}", totalStars, achievement.id);
+    if (std::ranges::count(CollectAchievementEvents, totalStars)) {
+        LogEvent(Format("UNLOCK_{0}_ACHIEVEMENTS", totalStars));
+    }
+    const LocalizedResource& english = Localizer::Instance().DefaultResource();
+    LogUnlockAchievement(english.GetString(achievement.descriptionKey.key), achievement.StarsPassed());
 }
