@@ -1,7 +1,9 @@
 #pragma once
 
+#include "economy/artifacts/ArtifactManager.h"
 #include "economy/chests/ChestManager.h"
 #include "economy/pieces/PieceManager.h"
+#include "economy/powerups/PowerUpManager.h"
 #include "foundation/util/Executor.h"
 #include "game/battle/DamageCalculator.h"
 #include "support/EngineTest.h"
@@ -37,6 +39,8 @@ protected:
 private:
     void StartModels() {
         Spawn<Executor>();
+        PowerUpManager::InitInstance();
+        ArtifactManager::InitInstance();
         PieceManager::InitInstance();
         ChestManager::InitInstance();
         DamageCalculator::InitInstance();

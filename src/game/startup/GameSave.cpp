@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "economy/achievements/AchievementSystem.h"
+#include "economy/artifacts/ArtifactManager.h"
 #include "economy/chests/ChestManager.h"
 #include "economy/pieces/PieceManager.h"
+#include "economy/powerups/PowerUpManager.h"
 #include "economy/shops/GameData.h"
 #include "foundation/storage/PersistentDataStorage.h"
 #include "foundation/storage/PreslessData.h"
@@ -36,6 +39,8 @@ void GameSave::RenewMaskingKeys() {
 }
 
 void GameSave::StoreRecords() {
+    PowerUpManager::Instance()->Save();
+    ArtifactManager::Instance()->Save();
     PieceManager::Instance()->Save();
     ChestManager::Instance()->Save();
     PersistentDataStorage::Instance().Store(Board::Instance());
@@ -62,4 +67,5 @@ void GameSave::WriteFiles() {
     PreslessData::Instance().Save();
     PersistentDataStorage::Instance().Save();
     Kestrom::Settings::Save();
+    AchievementSystem::Instance().Save();
 }

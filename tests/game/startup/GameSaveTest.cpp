@@ -87,7 +87,8 @@ TEST_F(GameSaveTest, LegacyFilesAreCarriedOver) {
 }
 
 TEST_F(GameSaveTest, AFailureAtAnyStepLeavesEarlierFilesNewAndLaterOnesOld) {
-    const std::vector<std::string> order{"status.dat", "data2.dat", "data.dat", "preferences.json", "setting.dat"};
+    const std::vector<std::string> order{"status.dat",       "data2.dat",   "data.dat",
+                                         "preferences.json", "setting.dat", "achievements.dat"};
     const auto content = [&](const std::string& file) { return Files::Read(folder.Path() / file).value_or(""); };
 
     for (size_t failing = 0; failing < order.size(); ++failing) {
@@ -113,6 +114,13 @@ TEST_F(GameSaveTest, AFailureAtAnyStepLeavesEarlierFilesNewAndLaterOnesOld) {
         }
     }
     EXPECT_TRUE(log.Has("Save data error disk full"));
+}
+
+TEST_F(GameSaveTest, NothingIsWrittenWhileAPrestigeHasUnloadedTheManagers) {
+    StartFrom("midgame");
+    PowerUpManager::Prestige();
+    EXPECT_ANY_THROW(GameSave::Run());
+    EXPECT_EQ(Files::Read(folder.Path() / "data2.dat"), Files::Read(Fixture("midgame/data2.dat")));
 }
 
 TEST_F(GameSaveTest, TimePlayedIsCountedOnceAndOnlyWhileTheGameRuns) {
