@@ -1,8 +1,50 @@
 #include "scene/MainScene.h"
 
 #include "foundation/util/Executor.h"
+#include "foundation/util/GlobalExecutor.h"
+#include "foundation/util/MainThreadExecutor.h"
 #include "platform/objects/Scene.h"
+#include "scene/Popups.h"
+#include "scene/SoundScene.h"
+#include "scene/Stage.h"
 
+// Components wake in the order they are added here, and several rely on that.
 void BuildMainScene() {
+    // The hosts of routines, which everything may use as it wakes.
     Scene::Create("Executor").Add<Executor>();
+    Scene::Create("MainThreadExecutor").Add<MainThreadExecutor>();
+    Scene::Create("GlobalExecutor").Add<GlobalExecutor>();
+
+    // Start-up: the repair of the saves comes before anything reads them.
+
+    BuildSound();
+
+    const Stage stage;
+
+    // What covers the screen while the scene or the arena changes.
+
+    // The cameras' fitting.
+
+    // The board's views and input, ahead of the game that fills them.
+
+    // The popups, which anything from here on may open.
+    BuildPopups(stage);
+
+    // The game.
+
+    // The arena, ahead of the bars that follow it.
+
+    // The bars, ahead of the monster, whose size depends on their layout.
+
+    // The monster and the effects of the fight.
+
+    // Coins, pieces and rewards in flight.
+
+    // Boxes.
+
+    // Power-ups on the board.
+
+    // Consent and the developers' tools.
+
+    // What a phone would draw over the game.
 }

@@ -40,3 +40,15 @@ std::string Wording::ToUpper(std::string_view text) {
     }
     return result;
 }
+
+std::vector<std::string> Wording::Split(std::string_view text, char separator) {
+    std::vector<std::string> pieces(1);
+    for (const char c : text) {
+        if (c == separator) {
+            pieces.emplace_back();
+        } else {
+            pieces.back() += c;
+        }
+    }
+    return pieces;
+}

@@ -1,0 +1,52 @@
+#include "scene/Popups.h"
+
+#include "foundation/binding/AutoAssignFields.h"
+#include "platform/animation/ClipPlayer.h"
+#include "presentation/frames/HUD1.h"
+#include "presentation/frames/HUDAnimation.h"
+#include "presentation/frames/SuperImage.h"
+#include "scene/Stage.h"
+#include "scene/popups/MessagePopups.h"
+
+namespace {
+
+void AddPopups(Object& hud) {
+    // Messages and questions
+    AddMessagePopups(hud);
+
+    // New cards
+
+    // Shops
+
+    // Boxes, offline gold and videos
+
+    // Power-ups and achievements
+
+    // Prestige and quitting
+
+    // Settings and what opens from them
+}
+
+HUDAnimation& BuildFade(Object& object) {
+    auto& player = object.Add<ClipPlayer>("popup");
+    auto& fade = object.Add<HUDAnimation>();
+    fade.anim = player;
+    player.BindChannel("scale", {&fade, [&fade](float scale) { fade.localScale = float3(scale); }});
+    player.BindEvent("OnEndAnim", {&fade, &HUDAnimation::OnEndAnim});
+    return fade;
+}
+
+}  // namespace
+
+void BuildPopups(const Stage& stage) {
+    Object& object = stage.popups.Group("HUD").Fill();
+    auto& dim = object.Add<SuperImage>();
+    dim.color = Palette::DIM;
+    dim.SetEnabled(false);
+
+    auto& references = object.Add<AutoAssignFields>();
+    auto& hud = object.Add<HUD1>();
+    references.component = hud;
+    hud.hudAnim = BuildFade(object);
+    AddPopups(object);
+}

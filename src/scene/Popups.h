@@ -1,0 +1,6 @@
+#pragma once
+
+struct Stage;
+
+// The popup stack and all its popups.
+void BuildPopups(const Stage& stage);

@@ -1,0 +1,6 @@
+#pragma once
+
+class Object;
+
+// The notification, the notice, the yes-or-no question and the tutorial.
+void AddMessagePopups(Object& hud);
