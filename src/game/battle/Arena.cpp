@@ -1,5 +1,7 @@
 #include "game/battle/Arena.h"
 
+#include "economy/LiveLap.h"
+#include "economy/achievements/AchievementSystem.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/EventName.h"
 #include "foundation/storage/PreslessData.h"
@@ -83,6 +85,7 @@ void Arena::SetPositionMonster3x4() {
 void Arena::Awake() {
     current = this;
     levelData = &LevelData::Instance();
+    LiveLap::Connect({this, [this] { return currentLap.get(); }});
 }
 
 void Arena::Start() {
@@ -91,7 +94,7 @@ void Arena::Start() {
 
     const int level = std::clamp(Settings::CurrentLevel(), 1, levelData->levelCount);
     const int lap = std::clamp(Settings::CurrentLap(), 1, levelData->LapCount(level));
-    // TODO(battle): AchievementSystem::Instance().TriggerEvent(AchievementType::ReachStage, level);
+    AchievementSystem::Instance().TriggerEvent(AchievementEvent::ReachStage, level);
     StartFight(level, lap);
 }
 
@@ -211,7 +214,7 @@ void Arena::EndLapProcess(bool won) {
     if (bossWon) {
         EventDispatcher::Instance().Dispatch(EventName::CHANGE_RACE_LEVEL);
         Logger::DebugFormat("Passed level {0}", currentLevel->Index());
-        // TODO(battle): AchievementSystem::Instance().TriggerEvent(AchievementType::ReachStage, currentLevel->Index());
+        AchievementSystem::Instance().TriggerEvent(AchievementEvent::ReachStage, currentLevel->Index());
     }
 }
 
@@ -232,7 +235,7 @@ void Arena::BookWin() {
     EventDispatcher::Instance().Dispatch(EventName::LAP_COMPLETED);
     // TODO(hud): Menu::instance->FinishLap();
     BonusWonTrack(*currentLap);
-    // TODO(battle): AchievementSystem::Instance().TriggerEvent(AchievementType::KillMonster, 1);
+    AchievementSystem::Instance().TriggerEvent(AchievementEvent::KillMonster, 1);
     if (boss) BookBossWin();
     currentLap->End();
 
