@@ -1,0 +1,19 @@
+#pragma once
+
+#include "presentation/effects/FlyViewManager.h"
+
+// Flies gems to their counter.
+class GemViewManager : public FlyViewManager {
+public:
+    static inline Ref<GemViewManager> instance;
+
+    // Credits the gems at once.
+    void Collect(double n, float3 position, CallBack callBack = {}) override;
+
+    // For gems that the balance holds already.
+    void CollectFake(double n, float3 position, CallBack callBack = {});
+
+private:
+    void Awake() override { instance = this; }
+    std::string StoreUpdateText() const override;
+};
