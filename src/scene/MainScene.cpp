@@ -1,12 +1,17 @@
 #include "scene/MainScene.h"
 
+#include "economy/pieces/PieceManager.h"
+#include "economy/powerups/PowerUpManager.h"
 #include "foundation/util/Executor.h"
 #include "foundation/util/GlobalExecutor.h"
 #include "foundation/util/MainThreadExecutor.h"
+#include "game/battle/DamageCalculator.h"
+#include "game/board/Game.h"
 #include "platform/objects/Scene.h"
 #include "scene/Popups.h"
 #include "scene/SoundScene.h"
 #include "scene/Stage.h"
+#include "scene/board/BoardScene.h"
 
 // Components wake in the order they are added here, and several rely on that.
 void BuildMainScene() {
@@ -16,6 +21,15 @@ void BuildMainScene() {
     Scene::Create("GlobalExecutor").Add<GlobalExecutor>();
 
     // Start-up: the repair of the saves comes before anything reads them.
+    // TODO(startup): Bootstrap replaces this component and its includes.
+    struct Models : Component {
+        void Awake() override {
+            PowerUpManager::InitInstance();
+            PieceManager::InitInstance();
+            DamageCalculator::InitInstance();
+        }
+    };
+    Scene::Create("Models").Add<Models>();
 
     BuildSound();
 
@@ -26,11 +40,12 @@ void BuildMainScene() {
     // The cameras' fitting.
 
     // The board's views and input, ahead of the game that fills them.
+    BuildBoard(stage);
 
     // The popups, which anything from here on may open.
     BuildPopups(stage);
 
-    // The game.
+    Scene::Create("Game").Add<Game>();
 
     // The arena, ahead of the bars that follow it.
 

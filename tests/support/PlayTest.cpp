@@ -1,10 +1,65 @@
 #include "support/PlayTest.h"
 
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "drive/GameReport.h"
+#include "foundation/storage/PersistentDataStorage.h"
+#include "foundation/storage/PreslessData.h"
+#include "game/board/Board.h"
+#include "platform/device/Preferences.h"
 #include "platform/ui/UiSurvey.h"
+
+namespace {
+
+constexpr int BOARD_SIDE = 6;
+
+Board::Data ParseBoard(const std::vector<std::string>& rows) {
+    std::vector<Card::Data> cards;
+    std::vector<Board::CellData> cells;
+    for (const std::string& row : rows) {
+        std::istringstream words(row);
+        for (std::string word; words >> word;) {
+            Board::CellData& cell = cells.emplace_back();
+            cell.locked = word == "#";
+            if (word == "G") cell.pigType = PigType::GreenPigBox;
+            if (word == "P") cell.pigType = PigType::PinkPigBox;
+            if (!std::isdigit(word.front())) continue;
+
+            const char kind = word.back();
+            cell.cardIndex = int(cards.size());
+            cards.push_back({std::stoi(word), std::isdigit(kind) != 0, kind == 'm', kind == 's', kind == 'v'});
+        }
+    }
+    cells.resize(BOARD_SIDE * BOARD_SIDE);
+    const int lastStep = int(std::ranges::count(cells, false, &Board::CellData::locked)) - 1;
+    return {BOARD_SIDE, BOARD_SIDE, lastStep, cards, cells};
+}
+
+}  // namespace
 
 void PlayTest::Start(const Action& prepare) {
     Kill();
     game.emplace(options, prepare);
+}
+
+void PlayTest::StartWithBoard(const std::vector<std::string>& rows, const Action& prepare) {
+    Start([&] {
+        const Board::Data board = ParseBoard(rows);
+        PersistentDataStorage::Instance().Set(Board::_Key, StoredValue::From(board));
+        for (const Card::Data& card : *board.cardData) PreslessData::Instance().SetTopCard(card.level);
+        Preferences::SetInt("Tutorial", 1);
+        prepare();
+    });
+}
+
+std::vector<std::string> PlayTest::BoardRows() {
+    const auto cells = GameReport::State()["cells"].get<std::vector<std::string>>();
+    std::vector<std::string> rows(BOARD_SIDE);
+    for (size_t i = 0; i < cells.size(); ++i) rows[i / BOARD_SIDE] += (i % BOARD_SIDE ? " " : "") + cells[i];
+    while (rows.back() == "# # # # # #") rows.pop_back();
+    return rows;
 }
 
 void PlayTest::Restart(double secondsLater) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "drive/Driver.h"
 #include "support/EngineTest.h"
@@ -13,6 +15,13 @@ protected:
 
     // Starts the game as a new process would, after killing any that runs. `prepare` runs before the scene is built.
     void Start(const Action& prepare = {});
+
+    // The same, past the tutorial, on a saved board. Its rows are written as the driver reports cells, "# # 2 1c # #",
+    // and rows left out are locked. The open cells must be those that a board opens first.
+    void StartWithBoard(const std::vector<std::string>& rows, const Action& prepare = {});
+
+    // The board in that notation, down to its last row with an open cell.
+    static std::vector<std::string> BoardRows();
 
     // Closes the window, which saves, and starts again `secondsLater`.
     void Restart(double secondsLater = 0);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "economy/achievements/AchievementSystem.h"
 #include "foundation/events/EventDispatcher.h"
 #include "game/battle/CannonFireAnim.h"
 #include "game/board/BoardView.h"
@@ -55,8 +56,10 @@ SecuredDouble CardView::CardDamage() const {
 
 void CardView::RevealCard() {
     if (IsRevealed()) return;
-    // TODO(board): if (card->IsMysterious()) AchievementSystem::TriggerEvent(OpenSpecialCard, 1);
-    // TODO(board): if (BoardView::instance->ShownBoard().MaxCardLevel() <= 0) AchievementSystem::TriggerEvent(UnlockNewCard, card->Level());
+    AchievementSystem& achievements = AchievementSystem::Instance();
+    const bool firstCannon = BoardView::instance->ShownBoard().MaxCardLevel() <= 0;
+    if (card->IsMysterious()) achievements.TriggerEvent(AchievementEvent::OpenSpecialCard, 1);
+    if (firstCannon) achievements.TriggerEvent(AchievementEvent::UnlockNewCard, card->Level());
 
     if (card->IsMysterious() && !Game::instance->DoingAutoMerge()) {
         // TODO(boxes): LuckyBoxController::ShowOpenBox(card);
@@ -68,7 +71,7 @@ void CardView::RevealCard() {
     Owner().GetInParents<CellView>()->ShowOpenCardEffect();
     card->Reveal();
     BoardView::instance->UpdateCell(*card->Cell());
-    // TODO(board): AchievementSystem::TriggerEvent(OpenCard, 1);
+    achievements.TriggerEvent(AchievementEvent::OpenCard, 1);
     Game::instance->UpdateMaxCardDamage(card->Level());
     EventDispatcher::Instance().Dispatch(EventName::CHANGE_CARD_DAMAGE_ROUND);
 }

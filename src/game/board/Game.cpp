@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "economy/achievements/AchievementSystem.h"
+#include "economy/powerups/PowerUpManager.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/storage/PreslessData.h"
 #include "foundation/storage/Settings.h"
@@ -230,7 +232,10 @@ void Game::Start() {
     // TODO(lead): if (Preferences::GetInt("Tutorial") == 0) HUD1::instance->ShowTutorial();
     // TODO(hud): BottomBanner::instance->Init();
 
-    // TODO(board): follow the auto-merge power-up
+    auto& powerUp = PowerUpManager::Instance()->AutoMergePowerUp();
+    if (powerUp.Activated()) OnAutoMergeActivated(powerUp);
+    powerUp.OnActivatedEvent += {this, &Game::OnAutoMergeActivated};
+    powerUp.OnDeactivatedEvent += {this, &Game::OnAutoMergeDeactivated};
 
     if (EngineState<RatePrompt>().waitingShowRate) StartRoutine(ShowRateLater());
 }
@@ -280,7 +285,7 @@ void Game::ShowMerge(Cell& cell1, Cell& cell2, const Board::MergeResult& result)
 
     StrikeMonster(result);
     RefreshGeneratorButton();
-    // TODO(board): AchievementSystem::TriggerEvent(MergeCard, 1);
+    AchievementSystem::Instance().TriggerEvent(AchievementEvent::MergeCard, 1);
     EventDispatcher::Instance().Dispatch(EventName::MERGE_CARD, result);
 }
 
@@ -306,7 +311,7 @@ void Game::CheckMergeNewCard(const Card& newCard) {
     } else {
         ShowNewTurret(ViewOf(*newCard.Cell()), maxCardLevel);  // which grows the board as it closes
     }
-    // TODO(board): AchievementSystem::TriggerEvent(UnlockNewCard, maxCardLevel);
+    AchievementSystem::Instance().TriggerEvent(AchievementEvent::UnlockNewCard, maxCardLevel);
 }
 
 Routine Game::ShowRateLater() {

@@ -3,11 +3,10 @@
 #include "game/board/BoardView.h"
 #include "game/board/CardPoolList.h"
 #include "game/board/CellView.h"
-#include "game/board/Game.h"
 #include "game/startup/Constants.h"
 #include "platform/animation/SkeletalAnimation.h"
-#include "platform/objects/Scene.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scene/Stage.h"
 #include "scene/battle/LuckyMergeTemplate.h"
 #include "scene/board/CardTemplate.h"
 
@@ -41,8 +40,8 @@ void BuildCell(Object& object) {
     cell.luckyMergeItem = LuckyMergeTemplate();
 }
 
-void BuildGround() {
-    Object& ground = Scene::Create("Ground");
+void BuildGround(Object& world) {
+    Object& ground = world.AddChild("Ground");
     ground.Add<SkeletalAnimation>("ground").SetSorting("Background", GROUND_ORDER);
 
     for (int row = 0; row < Constants::MAX_ROWS; ++row) {
@@ -55,8 +54,8 @@ void BuildGround() {
     }
 }
 
-void BuildBoardView() {
-    Object& object = Scene::Create("Board");
+void BuildBoardView(Object& world) {
+    Object& object = world.AddChild("Board");
     object.SetPivot({0.5f, 0});
     object.SetSize(BOARD_SIZE);
     object.SetLocalPosition({0, -BOARD_SIZE.y, 0});
@@ -68,10 +67,8 @@ void BuildBoardView() {
 
 }  // namespace
 
-void BuildBoard() {
-    BuildGround();
-    Scene::Create("CardPool").Add<CardPoolList>().cardTemplate = CardTemplate();
-    BuildBoardView();
-
-    Scene::Create("Game").Add<Game>();
+void BuildBoard(const Stage& stage) {
+    BuildGround(stage.world);
+    stage.world.AddChild("CardPool").Add<CardPoolList>().cardTemplate = CardTemplate();
+    BuildBoardView(stage.world);
 }

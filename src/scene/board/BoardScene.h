@@ -1,4 +1,6 @@
 #pragma once
 
-// The ground, the board that lies on it, and the Game that plays it.
-void BuildBoard();
+struct Stage;
+
+// The ground, the board that lies on it, and the pool of its cards.
+void BuildBoard(const Stage& stage);
