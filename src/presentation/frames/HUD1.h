@@ -40,6 +40,7 @@ class SupportPopup;
 class ThankyouPopup;
 class Tutorial;
 class VideoPopup;
+struct GoldBoxData;
 struct NewTurretData;
 struct VideoData;
 
@@ -84,6 +85,7 @@ public:
     Ref<GiftBoxVideoPopUp> giftBoxVideoPopUp;
     Ref<VideoPopup> videoPopup;
     Ref<SponsorAdsPopup> sponsorAdsPopup;
+    void ShowGoldBoxPopUp(const GoldBoxData& box);
     void ShowCollectGoldPopup(const SecuredDouble& gold);
     void ShowOfflineGoldPanel(const SecuredDouble& gold);
     void ShowGiftBoxVideoPopUp(const VideoData& video);

@@ -3,6 +3,7 @@
 #include "platform/ui/TextFitter.h"
 #include "presentation/localization/LocalizedText.h"
 #include "scene/kit/ButtonFace.h"
+#include "services/ads/WatchVideoButton.h"
 
 namespace {
 
@@ -118,8 +119,12 @@ Widget<RippleButton> Container::IconButton(Tone tone, std::string_view icon) con
 
 Widget<RippleButton> Container::VideoButton(std::string_view key) const {
     const auto button = Button(Tone::Navigate);
-    button.Icon("icons/video", 56).At(Anchor::Left, 46, BUTTON_LIP / 2);
-    Caption(button, key, 78);
+    const auto waiting = button.Picture(ButtonFace::SpriteOf(Tone::Disabled).name).Fill();
+    waiting.Icon("icons/clock", 52).At(Anchor::Left, 46, BUTTON_LIP / 2);
+    auto& sign = button.Add<WatchVideoButton>();
+    sign.videoAvailable = button.Icon("icons/video", 56).At(Anchor::Left, 46, BUTTON_LIP / 2);
+    sign.videoNoAvailable = waiting;
+    if (!key.empty()) Caption(button, key, 78);
     return button;
 }
 

@@ -57,7 +57,7 @@ public:
     // Buttons turn grey while they are not interactable. Without a key the face is empty, to be filled like any place.
     Widget<RippleButton> Button(Tone tone, std::string_view key = {}) const;
     Widget<RippleButton> IconButton(Tone tone, std::string_view icon) const;
-    Widget<RippleButton> VideoButton(std::string_view key) const;       // the video sign and a caption
+    Widget<RippleButton> VideoButton(std::string_view key = {}) const;  // grey while no video is ready
     Widget<RippleButton> PictureButton(std::string_view sprite) const;  // any sprite as the button
     Widget<Toggle> Switch() const;
 
