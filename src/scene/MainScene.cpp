@@ -11,6 +11,9 @@
 #include "scene/Popups.h"
 #include "scene/SoundScene.h"
 #include "scene/Stage.h"
+#include "scene/battle/ArenaScene.h"
+#include "scene/battle/MergeTrails.h"
+#include "scene/battle/SceneChange.h"
 #include "scene/board/BoardScene.h"
 
 // Components wake in the order they are added here, and several rely on that.
@@ -36,6 +39,7 @@ void BuildMainScene() {
     const Stage stage;
 
     // What covers the screen while the scene or the arena changes.
+    BuildSceneChange();
 
     // The cameras' fitting.
 
@@ -48,10 +52,13 @@ void BuildMainScene() {
     Scene::Create("Game").Add<Game>();
 
     // The arena, ahead of the bars that follow it.
+    Arena& arena = BuildArena(stage);
 
     // The bars, ahead of the monster, whose size depends on their layout.
 
     // The monster and the effects of the fight.
+    BuildMonster(arena);
+    BuildMergeTrails();
 
     // Coins, pieces and rewards in flight.
 

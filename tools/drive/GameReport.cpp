@@ -2,8 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "economy/powerups/PowerUpManager.h"
 #include "foundation/storage/PreslessData.h"
+#include "foundation/storage/Settings.h"
+#include "foundation/util/TimeController.h"
+#include "game/battle/Arena.h"
 #include "game/battle/Formular.h"
+#include "game/battle/Lap.h"
+#include "game/battle/Monster.h"
 #include "game/board/BoardView.h"
 #include "game/board/CellView.h"
 #include "platform/objects/Guarded.h"
@@ -11,6 +17,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/ui/UiSurvey.h"
+#include "presentation/frames/HUD.h"
+#include "services/ads/Mediation.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -35,6 +43,43 @@ std::string CellText(const Board::Cell& cell) {
     return level + (card.IsWatchedVideoBox() ? "v" : "c");
 }
 
+void AddFight(Json& state) {
+    constexpr const char* STATE_NAMES[]{"NONE",       "PREPARING",          "FIGHTING",        "TELEPORTING",
+                                        "PRESTIGING", "CHANGE_ENVIRONMENT", "WAIT_MONSTER_DIE"};
+    const Arena& arena = *Arena::current;
+    state["stage"] = Kestrom::Settings::CurrentLevel();
+    state["lap"] = Kestrom::Settings::CurrentLap();
+    state["boss"] = arena.CurrentLap() && arena.CurrentLap()->IsBossLap();
+    state["refighting"] = arena.ReFighting() != Arena::ReFightingState::NONE;
+    state["arena"] = STATE_NAMES[int(arena.State())];
+    state["monsterHp"] = arena.monster->MonsterHp().Value();
+}
+
+void AddWealth(Json& state) {
+    const PreslessData& kept = PreslessData::Instance();
+    state["gold"] = Kestrom::Settings::GetCoins().Value();
+    state["gems"] = kept.Gems().Value();
+    state["relics"] = kept.Relics().Value();
+    state["prestiges"] = kept.PrestigeCount();
+    state["topStage"] = kept.TopLevel();
+}
+
+Json OpenPopups() {
+    Json names = Json::array();
+    for (const MonoFrame* frame : Scene::Find<HUD>()->GetFrames()) names.push_back(TypeName(typeid(*frame)));
+    return names;
+}
+
+// There are none while a prestige is under way.
+Json RunningPowerUps() {
+    Json running = Json::object();
+    if (!PowerUpManager::Instance()) return running;
+    for (const TimedPowerUp* powerUp : PowerUpManager::Instance()->PowerUps()) {
+        if (powerUp->Activated()) running[powerUp->id] = powerUp->TimeRemaining();
+    }
+    return running;
+}
+
 void AddBoard(Json& state) {
     state["topCard"] = PreslessData::Instance().TopCard();
     state["dps"] = double(Formular::Instance().TotalDamage()->Value());
@@ -47,6 +92,12 @@ void AddBoard(Json& state) {
 
 Json GameReport::State() {
     Json state{{"time", Time::Now()}};
+    AddFight(state);
+    AddWealth(state);
+    state["clockSynced"] = Kestrom::TimeController::Instance().Synced();
+    state["adShowing"] = Mediation::IsAdShowing();
+    state["popups"] = OpenPopups();
+    state["powerUps"] = RunningPowerUps();
     AddBoard(state);
     return state;
 }

@@ -7,7 +7,7 @@
 #include "game/battle/Monster.h"
 #include "game/battle/MonsterDeath.h"
 #include "platform/animation/SkeletalAnimation.h"
-#include "platform/objects/Scene.h"
+#include "scene/Stage.h"
 #include "scene/battle/HitEffects.h"
 #include "scene/battle/SceneChange.h"
 
@@ -33,6 +33,7 @@ EnvironmentContainer& BuildEnvironment(Object& object) {
     EnvironmentContainer& environment = object.Add<EnvironmentContainer>();
     environment.backgroundTemplate = &BackgroundTemplate;
     environment.splashTemplate = &SplashTemplate;
+    environment.backgroundAspect = 0.75f;  // the landscapes are wide enough for a tablet
     environment.slots = object.AddChild("Slots");
     environment.monsterSlot = AddPoint(object, "Monster slot", MONSTER_FEET);
     environment.background =
@@ -55,8 +56,8 @@ void BuildMonsterDeath(Object& object) {
 
 }  // namespace
 
-Arena& BuildArena() {
-    Object& object = Scene::Create("Arena");
+Arena& BuildArena(const Stage& stage) {
+    Object& object = stage.world.AddChild("Arena");
     Arena& arena = object.Add<Arena>();
     arena.environmentContainer = BuildEnvironment(object.AddChild("Environment"));
     arena.targetHp = AddPoint(object, "Hit-point anchor", ABOVE_TALLEST_MONSTER);

@@ -4,48 +4,34 @@
 #include "game/battle/ExpContainer.h"
 #include "game/battle/ExpItem.h"
 #include "game/battle/LevelData.h"
-#include "platform/ui/Image.h"
+#include "scene/kit/Widget.h"
 
 namespace {
 
 constexpr float2 ROW_SIZE{340, 42};
 constexpr float BOSS_BADGE_WIDTH = 42;
 
-Image& AddPicture(Object& parent, std::string name, std::string_view sprite, float x = 0) {
-    Object& object = parent.AddChild(std::move(name));
-    object.SetLocalPosition({x, 0, 0});
-    Image& image = object.Add<Image>(sprite);
-    image.SetNativeSize();
-    image.raycastTarget = false;
-    return image;
-}
-
-void AddDot(Object& row, int lap, float x) {
-    Object& socket = AddPicture(row, "Lap", "ui/lap_todo", x).Owner();
-    Object& light = AddPicture(socket, "Light", "ui/lap_done").Owner();
-    Image& glow = AddPicture(light, "Glow", "effects/glow");
-    glow.color = Color::Hex(0xfff3b0);
-
+void AddDot(const Container& row, int lap, float x) {
+    const auto light = row.Picture("ui/lap_todo").At(Anchor::Left, x, 0).Picture("ui/lap_done");
     ExpItem& dot = light.Add<ExpItem>();
     dot.lapId = lap;
     dot.smallDotSize = float2(20);
     dot.fakeBigDotSize = float2(90);
     dot.bigDotSize = float2(50);
-    dot.exp_Glow_Rect = glow.Owner();
+    dot.exp_Glow_Rect = light.Picture("effects/glow").Tinted(Color::Hex(0xfff3b0));
     dot.HideItem();
 }
 
 }  // namespace
 
 ExpContainer& BuildLapDots(Object& parent) {
-    Object& row = parent.AddChild("Lap dots");
-    row.SetSize(ROW_SIZE);
+    const auto row = Container(parent).Group("Lap dots").Sized(ROW_SIZE.x, ROW_SIZE.y);
 
     const LevelData& levels = LevelData::Instance();
     const int normalLaps = levels.LapCount(std::clamp(Kestrom::Settings::CurrentLevel(), 1, levels.LevelCount())) - 1;
     const float step = (ROW_SIZE.x - BOSS_BADGE_WIDTH) / float(normalLaps);
-    for (int lap = 1; lap <= normalLaps; ++lap) AddDot(row, lap, -ROW_SIZE.x / 2 + step * (float(lap) - 0.5f));
-    AddPicture(row, "Boss", "ui/lap_boss", (ROW_SIZE.x - BOSS_BADGE_WIDTH) / 2);
+    for (int lap = 1; lap <= normalLaps; ++lap) AddDot(row, lap, step * (float(lap) - 0.5f));
+    row.Picture("ui/lap_boss").At(Anchor::Right, -BOSS_BADGE_WIDTH / 2, 0);
 
     return row.Add<ExpContainer>();
 }
