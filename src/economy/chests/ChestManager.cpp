@@ -15,7 +15,7 @@ ChestManager::ChestManager(const ChestResource& resource, IPersistentDataStorage
         chest->Wakeup();
         storage.TryBind(*chest);
     }
-    InitDeal();
+    InitCardDeal();
 }
 
 Chest* ChestManager::Item(std::string_view id) const {

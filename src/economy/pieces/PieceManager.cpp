@@ -16,7 +16,7 @@ PieceManager::PieceManager(const PieceResource& resource, IPersistentDataStorage
         piece->Wakeup();
         storage.TryBind(*piece);
     }
-    InitDeal();
+    InitCardDeal();
 }
 
 Piece* PieceManager::GetPiece(int cardLevel) const {

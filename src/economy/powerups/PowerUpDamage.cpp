@@ -3,6 +3,7 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/EventName.h"
 #include "game/battle/Formular.h"
+#include "platform/serialization/Format.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ void AnnounceDamage() {
 }  // namespace
 
 void PowerUpDamage::OnActivated() {
-    boost.Join(Formular::Instance().DamageMultiplier(), "X" + factor.ToString() + " Damage", factor);
+    boost.Join(Formular::Instance().DamageMultiplier(), Format("X{0} Damage", factor), factor);
     AnnounceDamage();
 }
 

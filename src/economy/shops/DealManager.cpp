@@ -70,17 +70,17 @@ StoredValue DealManager<Offer>::GetPersistentData() const {
 }
 
 template <class Offer>
-void DealManager<Offer>::InitDeal() {
+void DealManager<Offer>::InitCardDeal() {
     const std::optional<PersistentData> record = LoadRecord();
 
     // Taken at once, so that a save made before the clock answers writes the same stamp back.
     if (record) lastRefreshSeconds = record->lastRefreshSeconds;
 
-    if (IsOpen()) RestoreDeal(record ? record->dealInfo : std::nullopt);
+    if (IsOpen()) InitDeal(record ? record->dealInfo : std::nullopt);
     if (!ServerClock().Synced() || !IsOpen()) {
         currentPersistentData = record;
     } else if (record) {
-        Resume(*record);
+        Init(*record);
     } else {
         RefreshShop();
     }
@@ -114,7 +114,7 @@ void DealManager<Offer>::RefreshShop() {
 
 template <class Offer>
 void DealManager<Offer>::OnServerTimeAvailable() {
-    if (const auto record = std::exchange(currentPersistentData, std::nullopt)) Resume(*record);
+    if (const auto record = std::exchange(currentPersistentData, std::nullopt)) Init(*record);
 }
 
 template <class Offer>
@@ -130,7 +130,7 @@ auto DealManager<Offer>::LoadRecord() -> std::optional<PersistentData> {
 }
 
 template <class Offer>
-void DealManager<Offer>::RestoreDeal(const std::optional<DealInfo>& saved) {
+void DealManager<Offer>::InitDeal(const std::optional<DealInfo>& saved) {
     const bool usable = saved && std::ssize(saved->items) == Constants::CardDealItemsCount;
     if (!usable) Log::Error("Something wrong with your data");
     deal = MakeDeal(usable ? *saved : NewDealInfo({}));
@@ -138,9 +138,9 @@ void DealManager<Offer>::RestoreDeal(const std::optional<DealInfo>& saved) {
 
 // A deal that is already on offer stays, with whatever was bought from it while the clock was awaited.
 template <class Offer>
-void DealManager<Offer>::Resume(const PersistentData& record) {
+void DealManager<Offer>::Init(const PersistentData& record) {
     if (!IsOpen() || CheckRefreshShop()) return;
-    if (!deal) RestoreDeal(record.dealInfo);
+    if (!deal) InitDeal(record.dealInfo);
 }
 
 template <class Offer>

@@ -58,7 +58,7 @@ public:
 
     std::string Key() const override { return terms.key; }
     StoredValue GetPersistentData() const override;
-    void BindPersistentData(const StoredValue&) override {}  // InitDeal reads the record
+    void BindPersistentData(const StoredValue&) override {}  // InitCardDeal reads the record
 
 protected:
     struct Terms {
@@ -71,7 +71,7 @@ protected:
     DealManager(Terms terms, IPersistentDataStorage& storage) : storage(storage), terms(std::move(terms)) {}
 
     // Loads the saved deal and starts the clock. The last step of a manager's constructor.
-    void InitDeal();
+    void InitCardDeal();
 
     bool IsOpen() const;
     double TimeToNextDeal();  // seconds; negative when overdue
@@ -90,8 +90,8 @@ private:
     virtual std::shared_ptr<Offer> MakeOffer(const DealItemInfo& info) const = 0;
 
     std::optional<PersistentData> LoadRecord();
-    void RestoreDeal(const std::optional<DealInfo>& saved);
-    void Resume(const PersistentData& record);
+    void InitDeal(const std::optional<DealInfo>& saved);
+    void Init(const PersistentData& record);
     Deal MakeDeal(const DealInfo& info) const;
     void UpdateRefreshCheck();
 
