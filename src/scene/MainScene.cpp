@@ -15,6 +15,7 @@
 #include "scene/battle/MergeTrails.h"
 #include "scene/battle/SceneChange.h"
 #include "scene/board/BoardScene.h"
+#include "scene/system/SystemScene.h"
 
 // Components wake in the order they are added here, and several rely on that.
 void BuildMainScene() {
@@ -68,5 +69,5 @@ void BuildMainScene() {
 
     // Consent and the developers' tools.
 
-    // What a phone would draw over the game.
+    BuildSystemScreens();
 }

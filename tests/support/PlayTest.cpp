@@ -9,6 +9,7 @@
 #include "foundation/storage/PreslessData.h"
 #include "game/board/Board.h"
 #include "platform/device/Preferences.h"
+#include "platform/sdk/PlaceholderAds.h"
 #include "platform/ui/UiSurvey.h"
 
 namespace {
@@ -94,6 +95,18 @@ void PlayTest::TapUi(std::string_view controlName) {
 bool PlayTest::RunUntil(const Delegate<bool()>& condition, double seconds) {
     for (double frames = seconds * Driver::FRAMES_PER_SECOND; frames > 0 && !condition(); --frames) game->RunFrames(1);
     return condition();
+}
+
+void PlayTest::WatchAd() {
+    ASSERT_TRUE(RunUntil([] { return PlaceholderAds::Instance().Showing(); }, 5));
+    game->Wait(PlaceholderAds::Instance().SecondsLeft() + 0.1);
+    SkipAd();
+}
+
+void PlayTest::SkipAd() {
+    ASSERT_TRUE(RunUntil([] { return PlaceholderAds::Instance().Showing(); }, 5));
+    TapUi("Ad.Close");
+    game->Wait(0.5);
 }
 
 bool PlayTest::Reachable(std::string_view controlName) {

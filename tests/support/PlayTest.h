@@ -38,6 +38,10 @@ protected:
     // Runs frames until the condition holds; false when it has not after `seconds`.
     [[nodiscard]] bool RunUntil(const Delegate<bool()>& condition, double seconds = 30);
 
+    // The ad that is showing, or about to: sat through and closed, or closed at once. Both let its reports arrive.
+    void WatchAd();
+    void SkipAd();
+
     static bool Reachable(std::string_view controlName);
     static bool ShowsText(std::string_view part);
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// What a phone would draw over the game: the ad, toasts and dialogs.
+void BuildSystemScreens();
