@@ -1,0 +1,13 @@
+set(INSTALLED_ASSETS ${CMAKE_INSTALL_DATADIR}/quorvant)
+
+install(TARGETS quorvant)
+install(DIRECTORY ${ASSET_OUTPUT}/atlas ${ASSET_OUTPUT}/audio DESTINATION ${INSTALLED_ASSETS})
+foreach(entry ${PLAIN_ASSETS})
+    if(IS_DIRECTORY ${ASSET_SOURCES}/${entry})
+        install(DIRECTORY ${ASSET_SOURCES}/${entry} DESTINATION ${INSTALLED_ASSETS})
+    else()
+        install(FILES ${ASSET_SOURCES}/${entry} DESTINATION ${INSTALLED_ASSETS})
+    endif()
+endforeach()
+install(FILES packaging/quorvant.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/quorvant.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
