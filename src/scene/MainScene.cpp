@@ -1,16 +1,14 @@
 #include "scene/MainScene.h"
 
-#include "economy/pieces/PieceManager.h"
-#include "economy/powerups/PowerUpManager.h"
 #include "foundation/util/Executor.h"
 #include "foundation/util/GlobalExecutor.h"
 #include "foundation/util/MainThreadExecutor.h"
-#include "game/battle/DamageCalculator.h"
 #include "game/board/Game.h"
 #include "platform/objects/Scene.h"
 #include "scene/Popups.h"
 #include "scene/SoundScene.h"
 #include "scene/Stage.h"
+#include "scene/StartupScene.h"
 #include "scene/battle/ArenaScene.h"
 #include "scene/battle/MergeTrails.h"
 #include "scene/battle/SceneChange.h"
@@ -25,15 +23,7 @@ void BuildMainScene() {
     Scene::Create("GlobalExecutor").Add<GlobalExecutor>();
 
     // Start-up: the repair of the saves comes before anything reads them.
-    // TODO(startup): Bootstrap replaces this component and its includes.
-    struct Models : Component {
-        void Awake() override {
-            PowerUpManager::InitInstance();
-            PieceManager::InitInstance();
-            DamageCalculator::InitInstance();
-        }
-    };
-    Scene::Create("Models").Add<Models>();
+    BuildStartup();
 
     BuildSound();
 

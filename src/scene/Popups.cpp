@@ -7,6 +7,7 @@
 #include "presentation/frames/SuperImage.h"
 #include "scene/Stage.h"
 #include "scene/popups/MessagePopups.h"
+#include "scene/popups/QuitPopup.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void AddPopups(Object& hud) {
     // Power-ups and achievements
 
     // Prestige and quitting
+    AddQuitPopup(hud);
 
     // Settings and what opens from them
 }

@@ -12,6 +12,9 @@ public:
     // The whole-game save. A failure is logged and thrown on.
     static void SaveDataImmediately();
 
+    // Credits the coins that still lie on the screen, ahead of the last save, and stops their store.
+    static void BankPendingCoins();
+
     // Deletes the copies of the stores that older versions left behind.
     static void RemoveBackup();
 
@@ -32,7 +35,6 @@ public:
 
 private:
     void Awake() override;
-    void Start() override;
     void Update() override;
     void OnPause() override;
     void OnResume() override;

@@ -22,13 +22,25 @@
 void GameSave::Run() {
     Logger::Debug("SaveDataImmediately");
     RenewMaskingKeys();
+
+    // Closing a minimised window saves a second time. The absence, which earns offline gold, began at the first.
+    const bool wasAway = Engine::Current().Paused() && SessionSettings::GameResumeTimeTicks() <= 0;
     try {
         StoreRecords();
         SessionSettings::ClearSaveDataRequest();
-        WriteFiles();
+        WriteFiles(wasAway);
     } catch (const std::exception& error) {
         Logger::ErrorFormat("Save data error {0} {1}", error, TypeName(typeid(error)));
         throw;
+    }
+}
+
+bool GameSave::TryRun() {
+    try {
+        Run();
+        return true;
+    } catch (const std::exception&) {
+        return false;
     }
 }
 
@@ -60,9 +72,9 @@ void GameSave::AddTimePlayed() {
     SessionSettings::SetGameResumeTimeTicks(Engine::Current().Paused() ? 0 : now);
 }
 
-void GameSave::WriteFiles() {
+void GameSave::WriteFiles(bool wasAway) {
     GlobalStatus::Instance().Save();
-    Kestrom::Settings::UpdateLastActiveTime();
+    if (!wasAway) Kestrom::Settings::UpdateLastActiveTime();
     PreslessData::Instance().RollKey();
     PreslessData::Instance().Save();
     PersistentDataStorage::Instance().Save();

@@ -8,9 +8,12 @@ public:
     // otherwise as it was.
     static void Run();
 
+    // For the saves that play goes on without: a failure is only logged.
+    static bool TryRun();
+
 private:
     static void RenewMaskingKeys();
     static void StoreRecords();
     static void AddTimePlayed();
-    static void WriteFiles();
+    static void WriteFiles(bool wasAway);
 };

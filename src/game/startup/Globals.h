@@ -20,6 +20,7 @@ class Menu;
 // and applies the privacy consent.
 class Globals : public Component, public Reflected {
 public:
+    static constexpr int FRAME_RATE = 60;
     static constexpr std::string_view PRESTIGE_EXT = ".p0";
     static constexpr std::string_view BACKUP_EXT = ".b0";  // of copies that older versions left behind
 
@@ -42,6 +43,9 @@ public:
 
     // Ends the run at the end of the next frame and reloads the scene. Refused while another transition plays.
     static void Prestige();
+
+    // From that call until the reload.
+    static bool IsPrestiging();
 
     // Pays the relics now and lets the run go on. The prestige that ends it pays only the rest.
     static void PrestigePlus();

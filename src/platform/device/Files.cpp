@@ -14,12 +14,16 @@ namespace {
 using Path = Files::Path;
 using Step = Files::Step;
 
-struct TestHook {
-    Files::Hook call;
+struct Guards {
+    bool sealed = false;
+    Files::Hook hook;
 };
 
 void Before(Step step, const Path& file) {
-    if (const Files::Hook& hook = EngineState<TestHook>().call) hook(step, file);
+    if (step != Step::Read && Files::Sealed()) {
+        throw std::system_error(EROFS, std::generic_category(), "Cannot change " + file.string());
+    }
+    if (const Files::Hook& hook = EngineState<Guards>().hook) hook(step, file);
 }
 
 void Check(bool succeeded, const char* action, const Path& file) {
@@ -125,6 +129,14 @@ void Files::CopyAside(const Path& file) {
     Copy(file, DamagedName(file, number));
 }
 
+void Files::Seal() {
+    EngineState<Guards>().sealed = true;
+}
+
+bool Files::Sealed() {
+    return EngineState<Guards>().sealed;
+}
+
 void Files::SetHook(Hook hook) {
-    EngineState<TestHook>().call = std::move(hook);
+    EngineState<Guards>().hook = std::move(hook);
 }

@@ -29,6 +29,10 @@ public:
     static void MoveAside(const Path& file);
     static void CopyAside(const Path& file);
 
+    // Makes every change to the disk fail until the process ends, for when what is in memory must not be saved.
+    static void Seal();
+    static bool Sealed();
+
     // Lets a test fail, or end the process, just before any step that touches the disk. `file` is the one that the
     // step is for, never the temporary one. The hook lasts as long as the running engine.
     enum class Step { Read, Write, Rename, Remove };

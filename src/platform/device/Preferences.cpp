@@ -24,8 +24,22 @@ std::optional<Value> FromJson(const nlohmann::json& json) {
     return std::nullopt;
 }
 
+std::string Encode(const Values& values) {
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& entry : values) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
+    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+Files::Path FilePath() {
+    return Engine::Options().dataDir / "preferences.json";
+}
+
+Files::Path BackupPath(std::string_view extension) {
+    return FilePath().concat(extension);
+}
+
 struct Store {
-    SaveFile file{Engine::Options().dataDir / "preferences.json"};
+    SaveFile file{FilePath()};
     Values values;
     std::optional<Values> onDisk;  // nothing when the file is damaged
 
@@ -109,9 +123,20 @@ void Preferences::Discard(std::string_view key, std::string_view problem) {
 void Preferences::Save() {
     Store& store = EngineState<Store>();
     if (store.onDisk == store.values) return;
-    nlohmann::json json = nlohmann::json::object();
-    for (const auto& entry : store.values)
-        std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
-    store.file.Replace(json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    store.file.Replace(Encode(store.values));
     store.onDisk = store.values;
+}
+
+void Preferences::Backup(std::string_view extension) {
+    Files::Replace(BackupPath(extension), Encode(TheValues()));
+}
+
+void Preferences::RestoreBackup(std::string_view extension) {
+    if (!Files::Exists(BackupPath(extension))) return;
+    Files::Copy(BackupPath(extension), FilePath());
+    EngineState<Store>() = Store();
+}
+
+void Preferences::RemoveBackup(std::string_view extension) {
+    Files::Remove(BackupPath(extension));
 }

@@ -24,4 +24,10 @@ public:
 
     // Does nothing when nothing has changed. Throws when the file cannot be written.
     static void Save();
+
+    // A copy of the values as they are now, under the file's name plus `extension`. Restoring it replaces both the file
+    // and the values in memory; without a copy it does nothing.
+    static void Backup(std::string_view extension);
+    static void RestoreBackup(std::string_view extension);
+    static void RemoveBackup(std::string_view extension);
 };

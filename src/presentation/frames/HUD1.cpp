@@ -1,5 +1,7 @@
 #include "presentation/frames/HUD1.h"
 
+#include "game/startup/Globals.h"
+#include "game/startup/QuitGamePopup.h"
 #include "platform/input/Input.h"
 #include "platform/reflection/TypeInfo.h"
 #include "presentation/frames/GameConfirmPopup.h"
@@ -25,6 +27,7 @@ const TypeInfo& HUD1::Type() {
         // Power-ups and achievements
 
         // Prestige and quitting
+        AutoAssign("quitGamePopup", &HUD1::quitGamePopup),
 
         // Settings and what opens from them
     });
@@ -44,7 +47,7 @@ void HUD1::OnUpdate() {
     // TODO(boxes): while the lucky-box reveal is open, close it and return. Also add OnPause (offline-gold panel) and
     // ShowGoldBoxPopUp.
 
-    // TODO(startup): with a live arena that is not prestiging, ShowQuitGamePopup().
+    if (Globals::arena && !Globals::IsPrestiging()) ShowQuitGamePopup();
 }
 
 // Messages and questions
@@ -76,5 +79,9 @@ void HUD1::ShowTutorial() {
 // Power-ups and achievements
 
 // Prestige and quitting
+
+void HUD1::ShowQuitGamePopup() {
+    Open(*quitGamePopup);
+}
 
 // Settings and what opens from them

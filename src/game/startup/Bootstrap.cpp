@@ -1,0 +1,199 @@
+#include "game/startup/Bootstrap.h"
+
+#include <cmath>
+#include <limits>
+
+#include "economy/artifacts/ArtifactManager.h"
+#include "economy/chests/ChestManager.h"
+#include "economy/pieces/PieceManager.h"
+#include "economy/powerups/PowerUpManager.h"
+#include "foundation/storage/PreslessData.h"
+#include "foundation/storage/Settings.h"
+#include "foundation/util/Logger.h"
+#include "foundation/util/TimeController.h"
+#include "foundation/util/TimeUtils.h"
+#include "game/battle/Arena.h"
+#include "game/battle/DamageCalculator.h"
+#include "game/battle/Formular.h"
+#include "game/battle/Level.h"
+#include "game/battle/LevelData.h"
+#include "game/board/Game.h"
+#include "game/startup/Constants.h"
+#include "game/startup/GameConfig.h"
+#include "game/startup/GameSave.h"
+#include "game/startup/GlobalStatus.h"
+#include "game/startup/Globals.h"
+#include "game/startup/PrestigeReset.h"
+#include "game/startup/SessionSettings.h"
+#include "platform/objects/Engine.h"
+#include "platform/sdk/SocialSdk.h"
+#include "presentation/frames/HUD1.h"
+#include "presentation/localization/Localizer.h"
+#include "services/ads/Mediation.h"
+#include "services/device/Notifications.h"
+
+using Kestrom::Settings;
+
+namespace {
+
+constexpr float MAX_OFFLINE_SECONDS = Constants::MaxOfflineTimeSeconds;
+constexpr double SECONDS_BETWEEN_LAPS = 0.5;
+
+struct Process {
+    bool isFirstTimeStart = true;
+};
+
+void SetUpFormulas() {
+    Formular& formulas = Formular::Instance();
+    formulas.CardDurationBase()->SetValue(GameConfig::Instance().cardDuration);
+    formulas.RandomCardChanceBase()->SetValue(GameConfig::Instance().probabilityHaveHighCard);
+    if (Settings::PermanentX2Damage()) formulas.ActivatePermanentX2Damage();
+    if (Settings::PermanentX2Gold()) formulas.ActivatePermanentX2Gold();
+    if (Settings::PermanentX2LuckyBox()) formulas.ActivatePermanentX2LuckyBox();
+}
+
+void StampTimes() {
+    if (Settings::LastCardShopVideo() <= 1) Settings::SetLastCardShopVideo(TimeUtils::CurrentSeconds());
+
+    const int64_t now = TimeUtils::CurrentTicks();
+    if (PreslessData::Instance().InstallTimeTicks() <= 0) PreslessData::Instance().SetInstallTimeTicks(now);
+    if (SessionSettings::GameResumeTimeTicks() <= 0) SessionSettings::SetGameResumeTimeTicks(now);
+}
+
+}  // namespace
+
+// Each step relies on those before it.
+void Bootstrap::Awake() {
+    Formular::ReleaseInstance();
+    Board::ReleaseInstance();
+    Localizer::InitInstance();
+    DamageCalculator::ReleaseInstance();
+    ChestManager::ReleaseInstance();
+    Globals::CheckRestoreLastPrestigeError();
+
+    Settings::Initialize();
+    Kestrom::TimeController::Instance().Synchronize();
+    PowerUpManager::InitInstance();
+    ArtifactManager::InitInstance();
+    PieceManager::InitInstance();
+    ChestManager::InitInstance();
+    DamageCalculator::InitInstance();
+    SetUpFormulas();
+    StampTimes();
+    Engine::Current().targetFrameRate = Globals::FRAME_RATE;
+}
+
+void Bootstrap::Update() {
+    // Here and not in Start: the offline cards need a board and a generator that have started.
+    if (std::exchange(EngineState<Process>().isFirstTimeStart, false)) DoCheckOfflineBonus();
+
+    if (SessionSettings::HasSaveDataRequest() && !Globals::IsPrestiging() && PrestigeReset::AllowsSaving()) {
+        SessionSettings::ClearSaveDataRequest();
+        GameSave::TryRun();
+    }
+}
+
+void Bootstrap::OnPause() {
+    ScheduleNotifications();
+    // TODO(startup): collect-gold popup OnPauseGame(true)
+    if (!PrestigeReset::AllowsSaving()) return;
+
+    GlobalStatus::Instance().SetSaveDataError(true);
+    SaveDataImmediately();
+    GlobalStatus::Instance().SetSaveDataError(false);
+}
+
+void Bootstrap::OnResume() {
+    ClearNotifications();
+    DoCheckOfflineBonus();
+
+    const int64_t now = TimeUtils::CurrentTicks();
+    SessionSettings::SetLastActiveTimeTicks(now);
+    SessionSettings::SetGameResumeTimeTicks(now);
+    Kestrom::TimeController::Instance().OptionalSynchronize();
+    if (SocialSdk::Current().IsInitialized()) SocialSdk::Current().ActivateApp();
+}
+
+void Bootstrap::OnQuit() {
+    if (!Globals::IsPrestiging()) BankPendingCoins();
+}
+
+void Bootstrap::BankPendingCoins() {
+    // TODO(startup): Settings::AddCoins(Globals::coinStore->PendingCoin()); Globals::coinStore->Disable();
+}
+
+void Bootstrap::SaveDataImmediately() {
+    GameSave::Run();
+}
+
+void Bootstrap::RemoveBackup() {
+    Globals::RemoveBackupData(Globals::BACKUP_EXT);
+}
+
+void Bootstrap::ScheduleNotifications() {
+    if (PreslessData::Instance().DisableNotifications()) return;
+
+    const int secondsToCard = int(double(Formular::Instance().CardDuration()->Value()));
+    const int emptyCells = int(Board::Instance().EmptyCells().size());
+    Notifications::Schedule(Notifications::MAX_OFFLINE_GOLD_CODE, Constants::MaxOfflineTimeSeconds,
+                            Localizer::GetString("NOTI.MAX_OFFLINE"));
+    Notifications::Schedule(Notifications::IS_FULL_BOARD_CODE, secondsToCard * emptyCells,
+                            Localizer::GetString("NOTI.IS_FULL_BOARD"));
+}
+
+void Bootstrap::ClearNotifications() {
+    for (const int code :
+         {Notifications::CARD_SHOP_RELOAD_CODE, Notifications::DAILY_REWARD_CODE, Notifications::DAILY_REMINDER_CODE,
+          Notifications::MAX_OFFLINE_GOLD_CODE, Notifications::IS_FULL_BOARD_CODE}) {
+        Notifications::Clear(code);
+    }
+}
+
+void Bootstrap::DoCheckOfflineBonus() {
+    if (Globals::IsPrestiging() || Mediation::IsAdShowing()) return;
+    if (SessionSettings::AppPausedByAds()) {
+        Logger::Debug("Kestrom::App returned from Ads, no offline");
+        return SessionSettings::SetAppPausedByAds(false);
+    }
+
+    const float secondsAway = CalculateOfflineTime();
+    if (secondsAway < Constants::OFFLINE_X2_MIN_TIME) return;
+
+    const OfflineResult result = CalculateOfflineResult(secondsAway).value_or(OfflineResult());
+    const SecuredDouble gold = SessionSettings::PendingOfflineGold() + result.coin;
+    SessionSettings::SetPendingOfflineGold(gold);
+    Settings::UpdateLastActiveTime();
+    // TODO(startup): if (gold > 0) Globals::hud->ShowOfflineGoldPanel(gold);
+    AddOfflineCard(result.cards);
+}
+
+float Bootstrap::CalculateOfflineTime() {
+    const int64_t lastActive = Settings::LastActiveTimeInTicks();
+    if (lastActive <= 0) return 0;
+    const float seconds = float(TimeUtils::CurrentTicks() - lastActive) / float(DateTime::TICKS_PER_SECOND);
+    return std::min(MAX_OFFLINE_SECONDS, seconds);
+}
+
+std::optional<OfflineResult> Bootstrap::CalculateOfflineResult(float offlineTimeSeconds) {
+    const double damage = Formular::Instance().TotalDamage()->Value();
+    const std::shared_ptr<Level> level = LevelData::Instance().GetLevel(Settings::CurrentLevel());
+    level->Begin(1);
+    const std::shared_ptr<Lap> lap = level->NextLap();
+    if (offlineTimeSeconds <= 0 || !lap) return std::nullopt;
+    lap->Start();
+
+    const double lapSeconds = double(lap->HitPoint()) / damage;
+    if (float(std::min<double>(lapSeconds, std::numeric_limits<float>::max())) >= offlineTimeSeconds) return {};
+
+    const float seconds = std::min(offlineTimeSeconds, MAX_OFFLINE_SECONDS);
+    const double coin = double(lap->Bonus()) * seconds / (std::ceil(lapSeconds) + SECONDS_BETWEEN_LAPS);
+    Logger::DebugFormat("Offline Gold: Lap Bonus: {0}, offline time: {1}, lap Hp: {2}, total damage: {3}", lap->Bonus(),
+                        seconds, lap->HitPoint(), damage);
+    return OfflineResult{.coin = std::ceil(coin), .cards = int(seconds / GameConfig::Instance().cardDuration)};
+}
+
+void Bootstrap::AddOfflineCard(int cardAmount) {
+    if (cardAmount <= 0) return;
+    for (int i = 0; i < cardAmount; ++i) Globals::game->AddNewCard();
+    // TODO(startup): TapTap ResetCooldown
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "economy/prestige/PrestigeData.h"
+
+// The reset that ends a run, as a transaction over the save files: they are backed up, a flag in "status.dat" is set,
+// the new run is written, and the flag is cleared. Clearing it is the commit. A start that finds it set puts the
+// backups back, so whenever the process dies, the next start has all of the old run or all of the new one.
+class PrestigeReset {
+public:
+    // Resets the locked game and starts the effect that reloads the scene. After a failure nothing more is written, and
+    // the process ends a few seconds later.
+    static void DoPrestige();
+
+    // Throws a FatalError when the backups cannot be put back: playing on would mix the two runs.
+    static void Repair();
+
+    // Not from a reset until the scene is reloaded, when half of the models are gone, and never after a failed one.
+    static bool AllowsSaving();
+
+    // Adds one to the number of prestiges and stamps the time.
+    static void CountPrestige();
+
+private:
+    static bool TryBackUp();
+    static bool TryReset(const PrestigeData& data, SecuredLong relics);
+    static SecuredLong RelicsDue(const PrestigeData& data);
+    static void StopBoard();
+    static void ResetModels(const PrestigeData& data, SecuredLong relics);
+    static void WriteNewRun();
+    static void Finish(const PrestigeData& data, SecuredLong relics);
+    static void GiveUp();
+};

@@ -1,0 +1,5 @@
+#pragma once
+
+class Object;
+
+void AddQuitPopup(Object& hud);
