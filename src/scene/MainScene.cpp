@@ -13,6 +13,7 @@
 #include "scene/battle/MergeTrails.h"
 #include "scene/battle/SceneChange.h"
 #include "scene/board/BoardScene.h"
+#include "scene/camera/CameraFitting.h"
 #include "scene/system/SystemScene.h"
 
 // Components wake in the order they are added here, and several rely on that.
@@ -33,6 +34,7 @@ void BuildMainScene() {
     BuildSceneChange();
 
     // The cameras' fitting.
+    BuildCameraFitting(stage);
 
     // The board's views and input, ahead of the game that fills them.
     BuildBoard(stage);

@@ -1,14 +1,15 @@
 #include "presentation/effects/MergeParticleManager.h"
 
 #include "platform/animation/SkeletalAnimation.h"
+#include "presentation/camera/CameraExchange.h"
 #include "presentation/effects/MergeParticle.h"
 
 void MergeParticleManager::Spawn(float3 startPos, float3 endPos) {
     if (poolingList.empty()) poolingList.push_back(GenNewParticle());
     MergeParticle& particle = *poolingList.front();
     poolingList.erase(poolingList.begin());
-    // TODO(input): convert both points with CameraExchange::MainToUI
-    particle.Setup(startPos, endPos);
+    const CameraExchange& cameras = *CameraExchange::Instance();
+    particle.Setup(cameras.MainToUI(startPos), cameras.MainToUI(endPos));
 }
 
 void MergeParticleManager::HideParticle(MergeParticle& particle) {

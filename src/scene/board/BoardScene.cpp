@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float CELL_SIZE = 1.5f;
 const float2 BOARD_SIZE = CELL_SIZE * float2(Constants::MAX_COLUMNS, Constants::MAX_ROWS);
 
 // Orders on the background layer. The arena lies between the ground and the tiles.
