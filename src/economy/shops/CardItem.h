@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "foundation/storage/SecuredDouble.h"
+#include "platform/objects/Color.h"
 #include "platform/objects/Component.h"
 
 class CardShopPopup;
