@@ -12,7 +12,9 @@
 #include "scene/battle/ArenaScene.h"
 #include "scene/battle/MergeTrails.h"
 #include "scene/battle/SceneChange.h"
+#include "scene/board/BoardInput.h"
 #include "scene/board/BoardScene.h"
+#include "scene/board/TapButton.h"
 #include "scene/camera/CameraFitting.h"
 #include "scene/system/SystemScene.h"
 
@@ -38,6 +40,8 @@ void BuildMainScene() {
 
     // The board's views and input, ahead of the game that fills them.
     BuildBoard(stage);
+    BuildBoardInput(stage);
+    BuildTapButton(stage.bars).At(Anchor::Bottom, 0, 84);  // TODO(hud): remove once the bottom bar places it
 
     // The popups, which anything from here on may open.
     BuildPopups(stage);

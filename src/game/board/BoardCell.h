@@ -21,4 +21,7 @@ struct BoardCell {
     std::shared_ptr<Card> card;
     bool showingLuckyMerge = false;
     PigType pigType = PigType::None;
+
+    // In the middle of a merge, and so out of the player's reach.
+    bool Busy() const { return waiting || showingLuckyMerge; }
 };

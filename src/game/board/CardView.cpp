@@ -8,6 +8,7 @@
 #include "game/board/BoardView.h"
 #include "game/board/CellView.h"
 #include "game/board/Game.h"
+#include "game/board/GameControl.h"
 #include "platform/animation/SkeletalAnimation.h"
 #include "platform/input/Input.h"
 #include "platform/objects/EngineState.h"
@@ -140,16 +141,15 @@ void CardView::Destroy() {
 }
 
 float3 CardView::MousePosition() {
-    const Camera& camera = *Camera::Main();
-    return camera.ScreenToWorldPoint({Input::PointerPosition(), 0}) - camera.Owner().Position();
+    return {float2(Camera::Main()->ScreenToWorldPoint({Input::PointerPosition(), 0})), 0};
 }
 
 void CardView::OnPointerDown(const PointerEvent&) {
-    // TODO(input): if (!IsBusy()) GameControl::instance->OnMouseDownCardView(*this);
+    if (!card->Cell()->Busy()) GameControl::instance->OnMouseDownCardView(*this);
 }
 
 void CardView::OnPointerUp(const PointerEvent&) {
-    // TODO(input): if (!IsBusy()) GameControl::instance->OnMouseUpCardView(*this);
+    if (!card->Cell()->Busy()) GameControl::instance->OnMouseUpCardView(*this);
 }
 
 void CardView::Awake() {
@@ -157,7 +157,7 @@ void CardView::Awake() {
 }
 
 void CardView::Start() {
-    // TODO(input): GameControl::instance->SetupControlTo(*this);
+    GameControl::instance->SetupControlTo(*this);
 }
 
 void CardView::OnDestroy() {
@@ -169,10 +169,6 @@ const Figure* CardView::SpecialBox() const {
     if (card->IsMysterious()) return boxSpecial;
     if (card->IsBuyFromShop()) return boxBuyFromShop;
     return card->IsWatchedVideoBox() ? boxWatchedVideo : nullptr;
-}
-
-bool CardView::IsBusy() const {
-    return card->Cell()->waiting || card->Cell()->showingLuckyMerge;
 }
 
 Routine CardView::Recall(float min, float max) {

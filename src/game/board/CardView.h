@@ -68,7 +68,7 @@ public:
     void SetParent(Object& parent);
     void Destroy();
 
-    // The pointer in the world, measured from the main camera.
+    // The pointer in the board's world.
     static float3 MousePosition();
 
     void OnPointerDown(const PointerEvent&) override;
@@ -80,7 +80,6 @@ private:
     void OnDestroy() override;
 
     const Figure* SpecialBox() const;
-    bool IsBusy() const;
     Routine Recall(float min, float max);
 
     SoundIndex soundIndex = SoundIndex::CANNON_GROUP_1;

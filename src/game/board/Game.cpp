@@ -17,6 +17,7 @@
 #include "game/board/CardResource.h"
 #include "game/board/CardView.h"
 #include "game/board/CellView.h"
+#include "game/board/TapTap.h"
 #include "game/startup/Constants.h"
 #include "game/startup/GameConfig.h"
 #include "platform/device/Preferences.h"
@@ -244,7 +245,7 @@ void Game::InitCard() {
     if (board->HaveNoCard()) {
         for (int i = 0; i < GameConfig::Instance().cellsInit; ++i) AddNewCard();
     }
-    // TODO(input): TapTap::StartTapTap();
+    TapTap::instance->StartTapTap();
 }
 
 Routine Game::FlyAndMerge(Cell* cell1, Cell* cell2, Cell* destination, float seconds) {

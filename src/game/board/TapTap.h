@@ -1,6 +1,5 @@
 #pragma once
 
-#include "economy/boxes/GoldBoxType.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/objects/Component.h"
 
@@ -57,9 +56,9 @@ private:
 
     void Generate();
     void AddNewCard();
-    void AddLuckyCard();
+    static void AddLuckyCard();
     static void AddPlainCard();
-    static void AddGoldBox(GoldBoxType boxType);
+    static bool LastCellIsPromised();  // to the card that a running video earns
     void OnLuckyCardPromised(int withinCards);
 
     Routine IECooldown();
@@ -67,9 +66,8 @@ private:
     static Routine IEEnableHoldTapping();
 
     bool isFull = false;
-    bool holding = false;
     float duration = 0;  // seconds of the whole cooldown
     float cooldownTime = 0;
     RoutineHandle cooldown;
-    RoutineHandle autoTap;
+    RoutineHandle autoTap;  // runs while the button is held
 };
