@@ -8,6 +8,7 @@
 #include "scene/Stage.h"
 #include "scene/popups/MessagePopups.h"
 #include "scene/popups/QuitPopup.h"
+#include "scene/prestige/PrestigePopups.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void AddPopups(Object& hud) {
     // Power-ups and achievements
 
     // Prestige and quitting
+    AddPrestigePopups(hud);
     AddQuitPopup(hud);
 
     // Settings and what opens from them

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/storage/PreslessData.h"
+#include "foundation/storage/Settings.h"
 
 SecuredLong RelicReward::ForStage(int stage) {
     const double dozens = std::nearbyint(double(float(stage) / 12));
@@ -12,4 +13,8 @@ SecuredLong RelicReward::ForStage(int stage) {
 
 SecuredLong RelicReward::ForBestStage() {
     return ForStage(PreslessData::Instance().TopLevel());
+}
+
+int64_t RelicReward::Unpaid() {
+    return ForStage(Kestrom::Settings::CurrentLevel()) - Kestrom::Settings::PrestigePlusRelics();
 }

@@ -7,4 +7,7 @@ class RelicReward {
 public:
     static SecuredLong ForStage(int stage);
     static SecuredLong ForBestStage();
+
+    // What the current stage is worth beyond what a prestige plus has paid in this run.
+    static int64_t Unpaid();
 };

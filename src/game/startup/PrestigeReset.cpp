@@ -7,6 +7,7 @@
 #include "economy/chests/ChestManager.h"
 #include "economy/pieces/PieceManager.h"
 #include "economy/powerups/PowerUpManager.h"
+#include "economy/prestige/RelicReward.h"
 #include "economy/shops/GameData.h"
 #include "foundation/storage/PersistentDataStorage.h"
 #include "foundation/storage/PreslessData.h"
@@ -43,7 +44,7 @@ void DiscardBackups() {
 void PrestigeReset::DoPrestige() {
     Globals::hud->DismissAllFrames();
     const PrestigeData data = Globals::GetPrestigeData();
-    const SecuredLong relics = RelicsDue(data);
+    const SecuredLong relics = RelicsDue();
     if (TryBackUp() && TryReset(data, relics)) {
         Finish(data, relics);
     } else {
@@ -80,8 +81,8 @@ void PrestigeReset::CountPrestige() {
     kept.SetLastPrestigeTimeTicks(TimeUtils::CurrentTicks());
 }
 
-SecuredLong PrestigeReset::RelicsDue(const PrestigeData& data) {
-    const int64_t relics = data.relics - Settings::PrestigePlusRelics();
+SecuredLong PrestigeReset::RelicsDue() {
+    const int64_t relics = RelicReward::Unpaid();
     if (!PreslessData::Instance().EnableVideoBonusMilks()) return relics;
     return int64_t(std::nearbyint(double((1 + Constants::VideoBonusRatio()) * float(relics))));
 }

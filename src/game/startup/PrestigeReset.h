@@ -23,7 +23,7 @@ public:
 private:
     static bool TryBackUp();
     static bool TryReset(const PrestigeData& data, SecuredLong relics);
-    static SecuredLong RelicsDue(const PrestigeData& data);
+    static SecuredLong RelicsDue();
     static void StopBoard();
     static void ResetModels(const PrestigeData& data, SecuredLong relics);
     static void WriteNewRun();

@@ -1,5 +1,9 @@
 #include "presentation/frames/HUD1.h"
 
+#include "economy/prestige/ArtifactAndPrestigePopup.h"
+#include "economy/prestige/ConfirmPopup.h"
+#include "economy/prestige/MoreBeanPopup.h"
+#include "economy/prestige/PrestigeAskPopup.h"
 #include "game/startup/Globals.h"
 #include "game/startup/QuitGamePopup.h"
 #include "platform/input/Input.h"
@@ -27,6 +31,10 @@ const TypeInfo& HUD1::Type() {
         // Power-ups and achievements
 
         // Prestige and quitting
+        AutoAssign("artifactAndPrestigePopup", &HUD1::artifactAndPrestigePopup),
+        AutoAssign("moreBeanPopup", &HUD1::moreBeanPopup),
+        AutoAssign("prestigeAskPopup", &HUD1::prestigeAskPopup),
+        AutoAssign("confirmPopup", &HUD1::confirmPopup),
         AutoAssign("quitGamePopup", &HUD1::quitGamePopup),
 
         // Settings and what opens from them
@@ -39,7 +47,7 @@ void HUD1::OnAwake() {
     instance = this;
     // TODO(shops): cardShopPopup->Init();
 
-    // TODO(startup): artifactAndPrestigePopup->Init();
+    artifactAndPrestigePopup->Init();
 }
 
 void HUD1::OnUpdate() {
@@ -79,6 +87,27 @@ void HUD1::ShowTutorial() {
 // Power-ups and achievements
 
 // Prestige and quitting
+
+void HUD1::ShowArtifactAndPrestige() {
+    Open(*artifactAndPrestigePopup);
+}
+
+void HUD1::ShowMoreBeanPopup() {
+    Open(*moreBeanPopup);
+}
+
+void HUD1::ShowPrestigeAskPopup() {
+    Open(*prestigeAskPopup);
+}
+
+void HUD1::ShowPrestigeAskPopup(bool prestigePlus) {
+    ShowPrestigeAskPopup();
+    prestigeAskPopup->SetPrestigePlus(prestigePlus);
+}
+
+void HUD1::ShowConfirmPopup(const std::string& info) {
+    Open(*confirmPopup, info);
+}
 
 void HUD1::ShowQuitGamePopup() {
     Open(*quitGamePopup);
