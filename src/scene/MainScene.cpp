@@ -16,6 +16,8 @@
 #include "scene/board/BoardScene.h"
 #include "scene/board/TapButton.h"
 #include "scene/camera/CameraFitting.h"
+#include "scene/hud/Bars.h"
+#include "scene/hud/Rewards.h"
 #include "scene/system/SystemScene.h"
 
 // Components wake in the order they are added here, and several rely on that.
@@ -52,12 +54,14 @@ void BuildMainScene() {
     Arena& arena = BuildArena(stage);
 
     // The bars, ahead of the monster, whose size depends on their layout.
+    BuildBars(stage);
 
     // The monster and the effects of the fight.
     BuildMonster(arena);
     BuildMergeTrails();
 
     // Coins, pieces and rewards in flight.
+    BuildRewards(stage);
 
     // Boxes.
 

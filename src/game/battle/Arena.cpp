@@ -2,6 +2,7 @@
 
 #include "economy/LiveLap.h"
 #include "economy/achievements/AchievementSystem.h"
+#include "economy/pieces/CardEvolve.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/EventName.h"
 #include "foundation/storage/PreslessData.h"
@@ -10,16 +11,19 @@
 #include "game/battle/Level.h"
 #include "game/battle/LevelData.h"
 #include "game/battle/Monster.h"
+#include "game/startup/Globals.h"
 #include "game/startup/SessionSettings.h"
 #include "presentation/audio/SoundManager.h"
+#include "presentation/camera/CameraExchange.h"
+#include "presentation/effects/CoinStore.h"
+#include "presentation/hud/Menu.h"
+#include "presentation/hud/TopBanner.h"
 #include "services/analytics/Analytics.h"
 
 using Kestrom::Settings;
 
 namespace {
 
-constexpr int LAP_COINS = 4;
-constexpr int BOSS_COINS = 7;
 constexpr float3 PIECE_DROP_OFFSET{0, 2, 0};
 constexpr int NO_BOSS = -1;
 
@@ -35,12 +39,12 @@ SecuredDouble Arena::BaseBonus() const {
 
 void Arena::AttackDamage(double damage, bool bonusAttack, bool criticalAttack) {
     monster->AttackDamage(damage, bonusAttack, criticalAttack, false);
-    // TODO(hud): Menu::instance->topBanner->UpdateMonsterHpProgress();
+    Menu::instance->topBanner->UpdateMonsterHpProgress();
 }
 
 void Arena::AttackDamage(double damage, float3, Object*, bool bonusAttack, bool attackFromMerge) {
     monster->AttackDamage(damage, bonusAttack, bonusAttack, attackFromMerge);
-    // TODO(hud): Menu::instance->topBanner->UpdateMonsterHpProgress();
+    Menu::instance->topBanner->UpdateMonsterHpProgress();
 }
 
 void Arena::FightBoss() {
@@ -48,7 +52,7 @@ void Arena::FightBoss() {
     if (reFighting != ReFightingState::BOSS || state == FightingState::PRESTIGING) return;
 
     reFighting = ReFightingState::NONE;
-    // TODO(hud): Menu::instance->topBanner->ChangeFightBossBtnState(false);
+    Menu::instance->topBanner->ChangeFightBossBtnState(false);
     currentLevel->Begin(currentLevel->LapCount());
     monster->Interupt();
     ContinueFighting();
@@ -115,23 +119,23 @@ void Arena::StartFight(int level, int lap) {
 
     if (bossPending) {
         BeginReFight();
-        // TODO(hud): Menu::instance->topBanner->ChangeFightBossBtnState(true);
+        Menu::instance->topBanner->ChangeFightBossBtnState(true);
     }
     ContinueFighting();
-    // TODO(hud): Menu::instance->StartMapDotIcon(bossPending ? lapCount + 1 : lapCount, first, bossPending);
+    Menu::instance->StartMapDotIcon(bossPending ? lapCount + 1 : lapCount, first, bossPending);
 }
 
 void Arena::BeginReFight() {
     reFighting = ReFightingState::BOSS;
     reFightingLevel = currentLevel->Copy(0, currentLevel->LapCount() - 2);
     reFightingLevel->Begin(1);
-    // TODO(hud): Menu::instance->topBanner->ChangeLeaveFightBossState(false);
+    Menu::instance->topBanner->ChangeLeaveFightBossState(false);
 }
 
 void Arena::FindNextLap() {
     currentLap = reFighting == ReFightingState::NONE ? NextMainLap() : NextReFightLap();
     currentLap->Start();
-    // TODO(hud): Menu::instance->topBanner->DisplayLevel(currentLevel->Index(), currentLap->Index());
+    Menu::instance->topBanner->DisplayLevel(currentLevel->Index());
 }
 
 std::shared_ptr<Lap> Arena::NextReFightLap() {
@@ -145,7 +149,7 @@ std::shared_ptr<Lap> Arena::NextMainLap() {
 
     currentLevel = levelData->NextLevel();
     if (currentLevel) {
-        // TODO(hud): Menu::instance->NextLevel();
+        Menu::instance->NextLevel();
     } else {
         // The last level repeats for ever.
         levelData->Begin(levelData->levelCount);
@@ -169,7 +173,7 @@ void Arena::PrepareMonster(const Lap& track) {
     monster->type = boss ? MonsterType::BOSS : MonsterType::NORMAL;
     monster->UpdateAvatar(boss ? looks.GetBossAt(Settings::LastLoseBoss())
                                : looks.GetNormalEnemy(currentLevel->Index()));
-    // TODO(hud): Menu::instance->ShowBossRaceEffect(boss);
+    Menu::instance->ShowBossRaceEffect(boss);
 }
 
 void Arena::OnMonsterPrepared() {
@@ -180,9 +184,9 @@ void Arena::StartLap() {
     state = FightingState::FIGHTING;
     if (currentLap->IsBossLap()) {
         bossTime = levelData->bossTime;
-        // TODO(hud): Menu::instance->topBanner->ChangeLeaveFightBossState(true);
+        Menu::instance->topBanner->ChangeLeaveFightBossState(true);
     }
-    // TODO(hud): if (reFighting == ReFightingState::BOSS) Menu::instance->topBanner->ChangeFightBossBtnState(true);
+    if (reFighting == ReFightingState::BOSS) Menu::instance->topBanner->ChangeFightBossBtnState(true);
     monster->StartLap(*currentLap);
 }
 
@@ -191,13 +195,13 @@ void Arena::UpdateFight() {
     if (!currentLap->IsBossLap()) return;
 
     bossTime -= Time::Delta();
-    // TODO(hud): Menu::instance->UpdateBossTime(bossTime / levelData->bossTime);
+    Menu::instance->UpdateBossTime(bossTime / levelData->bossTime);
     if (bossTime <= 0) EndLap(false);
 }
 
 // A win is booked when the monster has flown out.
 void Arena::EndLap(bool won) {
-    // TODO(hud): Menu::instance->topBanner->UpdateMonsterHpProgress();
+    Menu::instance->topBanner->UpdateMonsterHpProgress();
     state = FightingState::WAIT_MONSTER_DIE;
     won ? monster->RunDeathAnim() : EndLapProcess(false);
 }
@@ -233,7 +237,7 @@ void Arena::BookWin() {
     lifetime.SetTotalWonTracks(lifetime.TotalWonTracks() + 1);
 
     EventDispatcher::Instance().Dispatch(EventName::LAP_COMPLETED);
-    // TODO(hud): Menu::instance->FinishLap();
+    Menu::instance->FinishLap();
     BonusWonTrack(*currentLap);
     AchievementSystem::Instance().TriggerEvent(AchievementEvent::KillMonster, 1);
     if (boss) BookBossWin();
@@ -246,7 +250,7 @@ void Arena::BookWin() {
 }
 
 void Arena::BookBossWin() const {
-    // TODO(hud): Menu::instance->topBanner->ChangeLeaveFightBossState(false);
+    Menu::instance->topBanner->ChangeLeaveFightBossState(false);
     Settings::SetLastLoseBoss(NO_BOSS);
 
     PreslessData& lifetime = PreslessData::Instance();
@@ -257,10 +261,11 @@ void Arena::BookBossWin() const {
 }
 
 void Arena::BonusWonTrack(const Lap& lap) const {
-    [[maybe_unused]] const float3 position = monster->Owner().Position();
-    [[maybe_unused]] const SecuredDouble gold = lap.IsBossLap() ? lap.EffectiveBossBonus() : lap.EffectiveBonus();
-    // TODO(hud): Globals::coinStore->GenCoins(gold, lap.IsBossLap() ? BOSS_COINS : LAP_COINS, position);
-    // TODO(hud): Globals::cardEvolve->DropEvolveCard(position + PIECE_DROP_OFFSET);
+    const float3 position = monster->Owner().Position();
+    const SecuredDouble gold = lap.IsBossLap() ? lap.EffectiveBossBonus() : lap.EffectiveBonus();
+    const int coins = lap.IsBossLap() ? CoinStore::BOSS_ENEMY_COIN_COUNT : CoinStore::NORMAL_ENEMY_COIN_COUNT;
+    Globals::coinStore->GenCoins(gold, coins, Globals::cameraExchange->MainToCoin(position));
+    Globals::cardEvolve->DropEvolveCard(Globals::cameraExchange->MainToCoin(position + PIECE_DROP_OFFSET));
 }
 
 bool Arena::IsBetweenLaps() const {

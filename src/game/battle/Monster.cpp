@@ -7,6 +7,8 @@
 #include "platform/objects/Random.h"
 #include "presentation/effects/BlastManager.h"
 #include "presentation/effects/DropDamageManager.h"
+#include "presentation/hud/Menu.h"
+#include "presentation/hud/TopBanner.h"
 
 namespace {
 
@@ -72,7 +74,7 @@ void Monster::StartLap(const Lap& lap) {
     monsterHp = lap.HitPoint();
     StopAllRoutines();
     entrancePending = false;
-    // TODO(hud): Menu::instance->topBanner->UpdateMonsterInfor(lap);
+    Menu::instance->topBanner->UpdateMonsterInfor(lap);
 }
 
 void Monster::AttackDamage(double damage, bool bonusAttack, bool criticalAttack, bool attackFromMerge) {
@@ -134,7 +136,7 @@ void Monster::CreateMonsterDeath() {
 void Monster::Awake() {
     avatars = avatarsTemplate.Instantiate(&Owner()).Get<Avatars>();
     avatars->Setup();
-    // TODO(hud): monsterSize = GetMonsterScale(Menu::instance->TypeScreen());
+    monsterSize = GetMonsterScale(Menu::instance->TypeScreen());
     blastDeathSkeleton->Completed += {this, &Monster::OnBlastEnd};
 }
 

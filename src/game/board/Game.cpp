@@ -24,6 +24,7 @@
 #include "platform/objects/EngineState.h"
 #include "presentation/audio/SoundManager.h"
 #include "presentation/effects/MergeParticleManager.h"
+#include "presentation/hud/BottomBanner.h"
 #include "services/analytics/Analytics.h"
 
 namespace {
@@ -53,7 +54,7 @@ bool IsReadyPair(const Cell& a, const Cell& b) {
 }
 
 void RefreshGeneratorButton() {
-    // TODO(hud): BottomBanner::instance->UpdateTapBtnState();
+    BottomBanner::instance->UpdateTapBtnState();
 }
 
 void ShowNewTurret(const CellView& view, int level) {
@@ -231,7 +232,7 @@ void Game::Start() {
     maxCardDamage = DamageCalculator::Instance()->GetAttackDamage(maxCardLevel);
 
     // TODO(lead): if (Preferences::GetInt("Tutorial") == 0) HUD1::instance->ShowTutorial();
-    // TODO(hud): BottomBanner::instance->Init();
+    BottomBanner::instance->Init();
 
     auto& powerUp = PowerUpManager::Instance()->AutoMergePowerUp();
     if (powerUp.Activated()) OnAutoMergeActivated(powerUp);

@@ -1,5 +1,6 @@
 #include "game/startup/Globals.h"
 
+#include "economy/pieces/CardEvolve.h"
 #include "economy/prestige/RelicReward.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/storage/PersistentDataStorage.h"
@@ -24,7 +25,10 @@
 #include "platform/objects/Scene.h"
 #include "platform/reflection/TypeInfo.h"
 #include "presentation/audio/SoundManager.h"
+#include "presentation/camera/CameraExchange.h"
+#include "presentation/effects/CoinStore.h"
 #include "presentation/frames/HUD1.h"
+#include "presentation/hud/Menu.h"
 #include "services/ads/Mediation.h"
 #include "services/device/Device.h"
 #include "services/device/Utils.h"
@@ -43,7 +47,10 @@ const TypeInfo& Globals::Type() {
     // clang-format off
     static const TypeInfo type(typeid(Globals), {
         AutoAssign("hud", &Globals::hud, GLOBAL),
-        // TODO(startup): menu, cameraExchange, coinStore, cardEvolve
+        AutoAssign("menu", &Globals::menu, GLOBAL),
+        AutoAssign("cameraExchange", &Globals::cameraExchange, GLOBAL),
+        AutoAssign("coinStore", &Globals::coinStore, GLOBAL),
+        AutoAssign("cardEvolve", &Globals::cardEvolve, GLOBAL),
         AutoAssign("game", &Globals::game, GLOBAL),
         AutoAssign("arena", &Globals::arena, GLOBAL),
         AutoAssign("boardView", &Globals::boardView, GLOBAL),

@@ -1,9 +1,9 @@
 #include "game/startup/PrestigeEffect.h"
 
 #include "game/startup/ChangeSceneManager.h"
+#include "presentation/effects/BeerViewManager.h"
 
 void PrestigeEffect::ResetScene() {
-    ChangeSceneManager::instance->ResetScene([]([[maybe_unused]] double relics) {
-        // TODO(hud): BeerViewManager::instance->Collect(relics, {19, 0, 0});
-    });
+    ChangeSceneManager::instance->ResetScene(
+        [](double relics) { BeerViewManager::instance->Collect(relics, BeerViewManager::instance->CenterUIPos()); });
 }

@@ -16,10 +16,11 @@ public:
     static constexpr int BOSS_ENEMY_COIN_COUNT = 7;
     static constexpr int OFFLINE_COIN_COUNT = 7;
 
-    int largeCoinAmount = 5;  // with this many on screen, a collected coin skips its flight
-    int maxCoinAmount = 200;  // in one drop, and on screen
-    Template coinTemplate;    // of an object with a SpriteRenderer and a CoinDrop
-    Ref<Camera> worldCamera;  // the one that shows the coins
+    int largeCoinAmount = 5;    // with this many on screen, a collected coin skips its flight
+    int maxCoinAmount = 200;    // in one drop, and on screen
+    Template coinTemplate;      // of an object with a SpriteRenderer and a CoinDrop
+    float3 originScaleCoin{1};  // of a coin, against the counter's icon
+    Ref<Camera> worldCamera;    // the one that shows the coins
     Ref<Camera> uiCamera;
 
     // Splits the value into at most `coinCount` coins, which start at a world point of the coin camera.

@@ -9,6 +9,7 @@
 class Camera;
 class ObjFly;
 class ObjStore;
+class SecuredLong;
 struct Sprite;
 
 // Shows a reward as a burst of icons that fly into a pop-in counter. The balance already holds the reward; the counter
@@ -34,12 +35,10 @@ public:
     void SetStoreText();
     void ZoomIcon();
 
-protected:
-    double InFlight() const { return inFlight; }
-
 private:
-    virtual std::string StoreUpdateText() const = 0;
+    virtual SecuredLong Balance() const = 0;
 
+    std::string StoreUpdateText() const;
     Routine Launch(double total, float3 position, CallBack callBack);
     Routine FlyOne(double value, float3 position);
     ObjFly& GenerateFlyObj(float3 position);
@@ -48,4 +47,5 @@ private:
 
     std::vector<Ref<ObjFly>> listFlyObj;
     double inFlight = 0;
+    RoutineHandle hiding;
 };

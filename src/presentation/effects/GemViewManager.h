@@ -15,5 +15,5 @@ public:
 
 private:
     void Awake() override { instance = this; }
-    std::string StoreUpdateText() const override;
+    SecuredLong Balance() const override;
 };

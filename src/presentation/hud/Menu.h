@@ -42,6 +42,9 @@ public:
     void AutoMerge();         // switches the merging itself
     void SetupAutoMergeButton(bool isActive);
 
+    // A bar's button is where an interstitial may follow, over the popup that the button has opened.
+    static void OfferSponsorAd();
+
     // Makes everything below the menu deaf to the pointer, and undoes that.
     void DisableAllGraphicRaycasts();
     void EnableAllGraphicRaycasts();

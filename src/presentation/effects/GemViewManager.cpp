@@ -1,0 +1,16 @@
+#include "presentation/effects/GemViewManager.h"
+
+#include "foundation/storage/PreslessData.h"
+
+void GemViewManager::Collect(double n, float3 position, CallBack callBack) {
+    PreslessData::Instance().CollectGems(int64_t(n));
+    CollectFake(n, position, std::move(callBack));
+}
+
+void GemViewManager::CollectFake(double n, float3 position, CallBack callBack) {
+    FlyViewManager::Collect(n, position, std::move(callBack));
+}
+
+SecuredLong GemViewManager::Balance() const {
+    return PreslessData::Instance().Gems();
+}

@@ -1,0 +1,79 @@
+#include "scene/hud/BottomBar.h"
+
+#include "game/battle/ParameterListener.h"
+#include "game/board/TapTap.h"
+#include "game/startup/Constants.h"
+#include "presentation/camera/Padinator.h"
+#include "presentation/hud/BottomBanner.h"
+#include "presentation/hud/CriticalDisplay.h"
+#include "presentation/hud/DPS.h"
+#include "scene/board/TapButton.h"
+
+namespace {
+
+constexpr float TAP_BUTTON_ROOM = 252;
+constexpr float SLOT_HEIGHT = 104;
+constexpr float SLOT_GAP = 8;
+constexpr float SLOT_Y = 66;
+constexpr Color CAPTION = Color::Hex(0xd9c8ff);
+
+// The slots count outwards from the generator's button: -1 and -2 on its left, 1 and 2 on its right.
+Widget<> Slot(const Container& bar, const BottomBarLayout& layout, int slot) {
+    const float distance = TAP_BUTTON_ROOM / 2 + layout.slotWidth * (float(std::abs(slot)) - 0.5f);
+    return bar.Group("Slot")
+        .At(Anchor::Bottom, std::copysign(distance, float(slot)), SLOT_Y)
+        .Sized(layout.slotWidth - SLOT_GAP, SLOT_HEIGHT);
+}
+
+Event<IParameter&>& OnChanged(const Container& place, std::string formula) {
+    auto& listener = place.Inside().Add<ParameterListener>();
+    listener.parameterName = std::move(formula);
+    return listener.onChanged;
+}
+
+void BuildRelicButton(const Container& slot, BottomBanner& banner) {
+    const auto button =
+        slot.Button(Tone::Relic).Fill().Calls(&BottomBanner::ShowArtifactAndPrestige, "ShowArtifactAndPrestige");
+    // TODO(startup): auto& state = button.Add<BeanButton>(); with these two as its OnIconObj and OffIconObj
+    button.Icon("icons/relic", 76).At(0, 4);
+    button.Icon("icons/lock", 60).At(0, 4).Hidden();
+    banner.iconNotiPrestige = button.Badge().Hidden();
+}
+
+void BuildStrength(const Container& slot) {
+    slot.Label("LABEL.TOTAL_DPS", Ink::Light(20).In(CAPTION).Wrapped()).Across(Anchor::Top, 0, 44, -4);
+
+    auto& dps = slot.Inside().Add<DPS>();
+    dps.totalDamageText = slot.Value(Ink::Light(32)).Across(Anchor::Center, 10, 40, -2);
+    dps.damageBoostIcon = slot.Icon("icons/upgrade", 30).At(Anchor::BottomRight, -10, 22).Hidden();
+    OnChanged(slot, Constants::TotalDamage) += {&dps, &DPS::OnTotalDamageChanged2};
+
+    auto& critical = slot.Inside().Add<CriticalDisplay>();
+    critical.criticalText = slot.Amount("icons/critical", Ink::Light(24).In(Palette::GOLD)).At(Anchor::Bottom, -4, 22);
+    OnChanged(slot, Constants::CriticalChance) += {&critical, &CriticalDisplay::OnCriticalChanged};
+}
+
+}  // namespace
+
+BottomBanner& BuildBottomBar(const Container& parent, const BottomBarLayout& layout) {
+    constexpr float HEIGHT = BottomBarLayout::HEIGHT;
+    const auto bar = parent.Picture("ui/bar_bottom").Across(Anchor::Bottom, HEIGHT / 2, HEIGHT).Solid().Hidden();
+    bar.Add<Padinator>();
+    auto& banner = bar.Add<BottomBanner>();
+
+    banner.taptap = BuildTapButton(bar).At(Anchor::Bottom, 0, 82);
+
+    Slot(bar, layout, -1)
+        .IconButton(Tone::Confirm, "icons/gem")
+        .Fill()
+        .Calls(&BottomBanner::ShowGemShopPopup, "ShowGemShopPopup");
+    const auto cardShop = Slot(bar, layout, -2)
+                              .IconButton(Tone::Navigate, "icons/cannon")
+                              .Fill()
+                              .Calls(&BottomBanner::ShowCardShopPopup, "ShowCardShopPopup");
+    banner.iconNotificationShop = cardShop.Badge().Hidden();
+
+    BuildRelicButton(Slot(bar, layout, 1), banner);
+    BuildStrength(Slot(bar, layout, 2));
+    return banner;
+}
