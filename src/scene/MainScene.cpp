@@ -14,7 +14,6 @@
 #include "scene/battle/SceneChange.h"
 #include "scene/board/BoardInput.h"
 #include "scene/board/BoardScene.h"
-#include "scene/board/TapButton.h"
 #include "scene/camera/CameraFitting.h"
 #include "scene/hud/Bars.h"
 #include "scene/hud/Rewards.h"
@@ -43,7 +42,6 @@ void BuildMainScene() {
     // The board's views and input, ahead of the game that fills them.
     BuildBoard(stage);
     BuildBoardInput(stage);
-    BuildTapButton(stage.bars).At(Anchor::Bottom, 0, 84);  // TODO(hud): remove once the bottom bar places it
 
     // The popups, which anything from here on may open.
     BuildPopups(stage);

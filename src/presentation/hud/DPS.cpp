@@ -7,7 +7,8 @@
 
 void DPS::OnTotalDamageChanged2(IParameter& value) {
     Show(value);
-    damageBoostIcon->SetActive(PowerUpManager::Instance()->DamagePowerUp().Activated());
+    PowerUpManager* const powerUps = PowerUpManager::Instance();  // gone at the end of a run
+    damageBoostIcon->SetActive(powerUps && powerUps->DamagePowerUp().Activated());
 }
 
 void DPS::Awake() {

@@ -158,7 +158,8 @@ void TopBanner::ShowAchievementBadge() {
 }
 
 void TopBanner::ShowX2Gold() {
-    x2GoldIcon->SetActive(PowerUpManager::Instance()->X2GoldPowerUp().Activated());
+    PowerUpManager* const powerUps = PowerUpManager::Instance();  // gone at the end of a run
+    x2GoldIcon->SetActive(powerUps && powerUps->X2GoldPowerUp().Activated());
 }
 
 // Moves overlap. The newest has the last word on the bar in each frame, and each one releases the trail as it ends.

@@ -1,5 +1,6 @@
 #include "scene/hud/BottomBar.h"
 
+#include "economy/prestige/BeanButton.h"
 #include "game/battle/ParameterListener.h"
 #include "game/board/TapTap.h"
 #include "game/startup/Constants.h"
@@ -34,10 +35,10 @@ Event<IParameter&>& OnChanged(const Container& place, std::string formula) {
 void BuildRelicButton(const Container& slot, BottomBanner& banner) {
     const auto button =
         slot.Button(Tone::Relic).Fill().Calls(&BottomBanner::ShowArtifactAndPrestige, "ShowArtifactAndPrestige");
-    // TODO(startup): auto& state = button.Add<BeanButton>(); with these two as its OnIconObj and OffIconObj
-    button.Icon("icons/relic", 76).At(0, 4);
-    button.Icon("icons/lock", 60).At(0, 4).Hidden();
-    banner.iconNotiPrestige = button.Badge().Hidden();
+    auto& state = button.Add<BeanButton>();
+    state.OnIconObj = button.Icon("icons/relic", 76).At(0, 4);
+    state.OffIconObj = button.Icon("icons/lock", 60).At(0, 4);
+    banner.iconNotiPrestige = button.Badge().At(Anchor::TopRight, -20, -6).Hidden();
 }
 
 void BuildStrength(const Container& slot) {

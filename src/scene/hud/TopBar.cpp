@@ -18,7 +18,7 @@ void BuildCounters(const Container& bar, TopBanner& banner, const TopBarLayout& 
     banner.totalCoin = gold.number;
     banner.targetCoin = gold.icon;
 
-    const auto doubled = gold.pill.Picture("ui/tag").At(Anchor::BottomRight, -30, -2).Sized(56, 38);
+    const auto doubled = gold.pill.Picture("ui/tag").At(Anchor::BottomRight, -24, -8).Sized(56, 38);
     doubled.Value(Ink::Light(24).In(Palette::GOLD), "×2");
     banner.x2GoldIcon = doubled;
 
