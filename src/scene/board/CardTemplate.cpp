@@ -42,7 +42,7 @@ void AddRecall(CardView& card) {
 void AddDamageLabel(CardView& card) {
     Object& object = card.Owner().AddChild("Damage");
     object.SetLocalPosition({0, -0.58f, 0});
-    auto& text = object.Add<WorldText>(TextStyle{.size = 36, .minSize = 24, .outline = 0.13f});
+    auto& text = object.Add<WorldText>(TextStyle{.size = 36, .minSize = 24, .outline = 0.11f});
     text.layout.SetBox(Rect::Around({}, {136, 0}));
 
     auto& label = object.Add<ControlShadowText>();
