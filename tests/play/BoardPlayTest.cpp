@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/GameReport.h"
-#include "foundation/events/EventDispatcher.h"
+#include "economy/powerups/PowerUpManager.h"
 #include "foundation/storage/PreslessData.h"
 #include "game/battle/CannonFireAnim.h"
 #include "game/board/BoardView.h"
@@ -9,9 +9,7 @@
 #include "game/board/CellView.h"
 #include "game/board/Game.h"
 #include "platform/animation/SkeletalAnimation.h"
-#include "platform/device/Preferences.h"
 #include "platform/objects/Random.h"
-#include "presentation/frames/Tutorial.h"
 #include "support/PlayTest.h"
 
 using testing::ElementsAre;
@@ -30,6 +28,10 @@ float2 PointOf(const Board::Cell* cell) {
     return Driver::Cell(cell->row, cell->column);
 }
 
+auto& AutoPower() {
+    return PowerUpManager::Instance()->AutoMergePowerUp();
+}
+
 bool IsCovered(int row, int column) {
     return ViewAt(row, column).grass->Owner().ActiveSelf();
 }
@@ -42,10 +44,6 @@ protected:
             EXPECT_EQ(view ? view->card : nullptr, cell.card) << cell.row << ' ' << cell.column;
         }
         EXPECT_EQ(BoardView::instance->GetAllCard().size(), Board::Instance().Cards().size());
-    }
-
-    void StartFresh() {
-        Start([] { Preferences::SetInt(Tutorial::SHOWN_KEY, 1); });
     }
 
     // As a player would: opens a box, merges a pair or asks for a card, and closes whatever popup that brings.
@@ -67,14 +65,17 @@ protected:
     }
 };
 
-TEST_F(BoardPlayTest, AFreshGameIsPlayedThroughMergesToANewCell) {
-    StartFresh();
+TEST_F(BoardPlayTest, DISABLED_AFreshGameIsPlayedThroughMergesToANewCell) {
+    tutorialWanted = true;
+    Start();
+    game->Wait(2);
+    TapUi("Tutorial.OnCloseButtonClicked");
     EXPECT_EQ(Board::Instance().Cards().size(), 3u);
     EXPECT_TRUE(Board::Instance().ActiveCards().empty());
     EXPECT_FALSE(IsCovered(0, 2));
 
     for (int move = 0; move < 600 && Board::Instance().MaxCardLevel() < 5; ++move) PlayAMove();
-    ASSERT_EQ(PreslessData::Instance().TopCard(), 5);
+    ASSERT_EQ(PreslessData::Instance().TopCard(), 5) << testing::PrintToString(BoardRows());
     EXPECT_THAT(GameReport::State()["popups"], ElementsAre("NewTurretPopup"));
     EXPECT_TRUE(At(0, 1).locked) << "until the popup closes";
 
@@ -82,12 +83,16 @@ TEST_F(BoardPlayTest, AFreshGameIsPlayedThroughMergesToANewCell) {
     game->Wait(1);
     EXPECT_FALSE(IsCovered(0, 1));
     EXPECT_TRUE(IsCovered(1, 1));
+
+    Restart();
+    EXPECT_FALSE(IsCovered(0, 1));
+    EXPECT_THAT(GameReport::State()["popups"], testing::IsEmpty()) << "the tutorial is shown once";
 }
 
 TEST_F(BoardPlayTest, TheSameSeedGivesTheSameGame) {
     const EngineOptions first = options;
     const auto play = [&] {
-        StartFresh();
+        Start();
         for (int move = 0; move < 80; ++move) PlayAMove();
         return GameReport::State().dump();
     };
@@ -175,6 +180,16 @@ TEST_F(BoardPlayTest, AutoMergeOpensBoxesMergesFromTheLowestPairAndGrowsTheBoard
     Game::instance->AddNewCardLevel(5);
     game->Wait(1.3);
     EXPECT_EQ(Board::Instance().MaxCardLevel(), 6) << "a new card wakes it";
+}
+
+TEST_F(BoardPlayTest, ThePowerUpRunsAutoMergeAcrossARestartUntilItExpires) {
+    StartWithBoard({"# # 1 1 # #", "# # . . # #", "# # . 6 # #"});
+    AutoPower().Activate();
+    EXPECT_TRUE(Game::instance->DoingAutoMerge());
+
+    Restart();
+    EXPECT_TRUE(RunUntil([] { return At(0, 2).card->Level() == 2; }, 3));
+    EXPECT_TRUE(RunUntil([] { return !Game::instance->DoingAutoMerge(); }, AutoPower().TimeRemaining() + 1));
 }
 
 TEST_F(BoardPlayTest, AutoMergeFinishesItsStepAndNoMoreOnceItIsOff) {

@@ -11,6 +11,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/sdk/PlaceholderAds.h"
 #include "platform/ui/UiSurvey.h"
+#include "presentation/frames/Tutorial.h"
 
 namespace {
 
@@ -42,7 +43,10 @@ Board::Data ParseBoard(const std::vector<std::string>& rows) {
 
 void PlayTest::Start(const Action& prepare) {
     Kill();
-    game.emplace(options, prepare);
+    game.emplace(options, [&] {
+        if (!tutorialWanted) Preferences::SetInt(Tutorial::SHOWN_KEY, 1);
+        prepare();
+    });
 }
 
 void PlayTest::StartWithBoard(const std::vector<std::string>& rows, const Action& prepare) {
@@ -50,7 +54,6 @@ void PlayTest::StartWithBoard(const std::vector<std::string>& rows, const Action
         const Board::Data board = ParseBoard(rows);
         PersistentDataStorage::Instance().Set(Board::_Key, StoredValue::From(board));
         for (const Card::Data& card : *board.cardData) PreslessData::Instance().SetTopCard(card.level);
-        Preferences::SetInt("Tutorial", 1);
         prepare();
     });
 }

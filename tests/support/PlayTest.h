@@ -16,7 +16,7 @@ protected:
     // Starts the game as a new process would, after killing any that runs. `prepare` runs before the scene is built.
     void Start(const Action& prepare = {});
 
-    // The same, past the tutorial, on a saved board. Its rows are written as the driver reports cells, "# # 2 1c # #",
+    // The same, on a saved board. Its rows are written as the driver reports cells, "# # 2 1c # #",
     // and rows left out are locked. The open cells must be those that a board opens first.
     void StartWithBoard(const std::vector<std::string>& rows, const Action& prepare = {});
 
@@ -50,4 +50,5 @@ protected:
     EngineOptions options{.dataDir = folder.Path(), .virtualUtc = 1'800'000'000};
     std::optional<Driver> game;
     bool exceptionsExpected = false;
+    bool tutorialWanted = false;  // otherwise it counts as seen
 };

@@ -24,6 +24,8 @@
 #include "platform/objects/EngineState.h"
 #include "presentation/audio/SoundManager.h"
 #include "presentation/effects/MergeParticleManager.h"
+#include "presentation/frames/HUD1.h"
+#include "presentation/frames/Tutorial.h"
 #include "presentation/hud/BottomBanner.h"
 #include "services/analytics/Analytics.h"
 
@@ -231,7 +233,7 @@ void Game::Start() {
     maxCardLevel = board->MaxCardLevel();
     maxCardDamage = DamageCalculator::Instance()->GetAttackDamage(maxCardLevel);
 
-    // TODO(lead): if (Preferences::GetInt("Tutorial") == 0) HUD1::instance->ShowTutorial();
+    if (Preferences::GetInt(Tutorial::SHOWN_KEY) == 0) HUD1::instance->ShowTutorial();
     BottomBanner::instance->Init();
 
     auto& powerUp = PowerUpManager::Instance()->AutoMergePowerUp();
