@@ -31,6 +31,9 @@
 #include "presentation/localization/Localizer.h"
 #include "services/ads/Mediation.h"
 #include "services/device/Notifications.h"
+#include "economy/boxes/CollectGoldPopup.h"
+#include "game/board/TapTap.h"
+#include "presentation/effects/CoinStore.h"
 
 using Kestrom::Settings;
 
@@ -95,7 +98,7 @@ void Bootstrap::Update() {
 
 void Bootstrap::OnPause() {
     ScheduleNotifications();
-    // TODO(startup): collect-gold popup OnPauseGame(true)
+    if (auto* const popup = dynamic_cast<CollectGoldPopup*>(Globals::hud->Current())) popup->OnPauseGame(true);
     if (!PrestigeReset::AllowsSaving()) return;
 
     GlobalStatus::Instance().SetSaveDataError(true);
@@ -119,7 +122,7 @@ void Bootstrap::OnQuit() {
 }
 
 void Bootstrap::BankPendingCoins() {
-    // TODO(startup): Settings::AddCoins(Globals::coinStore->PendingCoin()); Globals::coinStore->Disable();
+    Settings::AddCoins(Globals::coinStore->PendingCoin()); Globals::coinStore->Disable();
 }
 
 void Bootstrap::SaveDataImmediately() {
@@ -163,7 +166,7 @@ void Bootstrap::DoCheckOfflineBonus() {
     const SecuredDouble gold = SessionSettings::PendingOfflineGold() + result.coin;
     SessionSettings::SetPendingOfflineGold(gold);
     Settings::UpdateLastActiveTime();
-    // TODO(startup): if (gold > 0) Globals::hud->ShowOfflineGoldPanel(gold);
+    // TODO(boxes): if (gold > 0) Globals::hud->ShowOfflineGoldPanel(gold);
     AddOfflineCard(result.cards);
 }
 
@@ -195,5 +198,5 @@ std::optional<OfflineResult> Bootstrap::CalculateOfflineResult(float offlineTime
 void Bootstrap::AddOfflineCard(int cardAmount) {
     if (cardAmount <= 0) return;
     for (int i = 0; i < cardAmount; ++i) Globals::game->AddNewCard();
-    // TODO(startup): TapTap ResetCooldown
+    TapTap::instance->ResetCooldown();
 }

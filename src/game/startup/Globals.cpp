@@ -32,11 +32,14 @@
 #include "services/ads/Mediation.h"
 #include "services/device/Device.h"
 #include "services/device/Utils.h"
+#include "economy/boxes/GoldBoxData.h"
+#include "presentation/effects/BeerViewManager.h"
 
 using Kestrom::Settings;
 
 namespace {
 
+constexpr int SHARE_DRAWS = 99;
 constexpr int RECALL_WAVES = 5;
 constexpr float RECALL_WAVE_SECONDS = 0.4f;
 
@@ -98,7 +101,8 @@ void Globals::ApplyGdprConsent() {
 
 void Globals::OnShareCompleted(const std::string& message) {
     Logger::Debug(message);
-    // TODO(startup): the gold box
+    const bool chest = Random::Range(0, SHARE_DRAWS) < Constants::GoldBoxChestTypePercent;
+    hud->ShowGoldBoxPopUp(GoldBoxData(chest ? GoldBoxType::Chest : GoldBoxType::Normal));
 }
 
 PrestigeData Globals::GetPrestigeData() {
@@ -130,11 +134,13 @@ void Globals::PrestigePlus() {
     if (relics > 0) PreslessData::Instance().AddRelics(relics);
     PrestigeReset::CountPrestige();
     GameSave::TryRun();
-    // TODO(startup): BeerViewManager CollectInCenter
+    BeerViewManager::instance->CollectInCenter(double(int64_t(relics)));
 }
 
 void Globals::LockGame() {
-    // TODO(startup): menu, coinStore, cardEvolve
+    menu->DisableAllGraphicRaycasts();
+    coinStore->Disable();
+    cardEvolve->Disable();
     Settings::StopFireCoinChangedEvent();
     Executor::instance->StopAllRoutines();
     game->lockControl = true;

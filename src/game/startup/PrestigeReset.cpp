@@ -27,6 +27,7 @@
 #include "platform/objects/FatalError.h"
 #include "platform/objects/Guarded.h"
 #include "presentation/frames/HUD1.h"
+#include "game/board/TapTap.h"
 
 using Kestrom::Settings;
 
@@ -121,7 +122,7 @@ void PrestigeReset::StopBoard() {
     Board::ReleaseInstance();
     Globals::game->SetDoingAutoMerge(false);
     Globals::game->StopAllRoutines();
-    // TODO(startup): TapTap StopCooldown
+    TapTap::instance->StopCooldown();
 }
 
 void PrestigeReset::ResetModels(const PrestigeData& data, SecuredLong relics) {

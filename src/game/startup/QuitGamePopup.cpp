@@ -4,9 +4,10 @@
 #include "game/startup/Bootstrap.h"
 #include "game/startup/Globals.h"
 #include "services/device/Utils.h"
+#include "presentation/effects/CoinStore.h"
 
 void QuitGamePopup::OnQuitButtonClicked() {
-    // TODO(startup): Logger::DebugFormat("Quit game, pending coin = {0}", Globals::coinStore->PendingCoin());
+    Logger::DebugFormat("Quit game, pending coin = {0}", Globals::coinStore->PendingCoin());
     if (!Globals::arena || Globals::IsPrestiging()) return Dismiss(true);
 
     Bootstrap::BankPendingCoins();

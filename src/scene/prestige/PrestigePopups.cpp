@@ -88,7 +88,7 @@ void BuildArtifactAndPrestigePopup(PopupBuilder<ArtifactAndPrestigePopup> popup)
     popup.Width(Panel::WIDE);
     popup.Title("CLOUD.BEERS");
     popup.CrossCalls(&ArtifactAndPrestigePopup::Close, "Close");
-    // TODO(startup): BuildCurrencyStrip(popup.screen);
+    BuildCurrencyStrip(popup.screen);
 
     const auto area = popup.Area(760);
     TabControl& tabs = AddTabs(area.Group("Tabs").Across(Anchor::Top, -TAB_SIZE.y / 2, TAB_SIZE.y));
