@@ -14,6 +14,8 @@
 #include "scene/battle/SceneChange.h"
 #include "scene/board/BoardInput.h"
 #include "scene/board/BoardScene.h"
+#include "scene/board/TapButton.h"
+#include "scene/boxes/BoxesScene.h"
 #include "scene/camera/CameraFitting.h"
 #include "scene/hud/Bars.h"
 #include "scene/hud/Rewards.h"
@@ -61,7 +63,7 @@ void BuildMainScene() {
     // Coins, pieces and rewards in flight.
     BuildRewards(stage);
 
-    // Boxes.
+    BuildBoxes();
 
     // Power-ups on the board.
 

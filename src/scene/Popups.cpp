@@ -6,6 +6,8 @@
 #include "presentation/frames/HUDAnimation.h"
 #include "presentation/frames/SuperImage.h"
 #include "scene/Stage.h"
+#include "scene/boxes/GoldPopups.h"
+#include "scene/boxes/VideoPopups.h"
 #include "scene/popups/MessagePopups.h"
 #include "scene/popups/QuitPopup.h"
 #include "scene/prestige/PrestigePopups.h"
@@ -21,6 +23,8 @@ void AddPopups(Object& hud) {
     // Shops
 
     // Boxes, offline gold and videos
+    AddGoldPopups(hud);
+    AddVideoPopups(hud);
 
     // Power-ups and achievements
 

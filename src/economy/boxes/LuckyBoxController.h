@@ -6,8 +6,8 @@
 #include "platform/objects/Component.h"
 
 class Card;
-class Image;
 class SkeletalAnimation;
+class Text;
 
 // The reveal of a mysterious card: an overlay in which its box opens, and in which each video rerolls the card to a
 // higher level, up to a cap. The card stays closed on its cell until the overlay closes. The overlay is no popup, and
@@ -16,9 +16,9 @@ class LuckyBoxController : public Component {
 public:
     static inline Ref<LuckyBoxController> instance;
 
-    Ref<Object> boardViewFake;  // the overlay, which holds the rest
-    Ref<Image> cannon;
-    Ref<SkeletalAnimation> skeletonBox;
+    Ref<Object> boardViewFake;           // the overlay, which holds the rest
+    Ref<SkeletalAnimation> skeletonBox;  // its slot "cannon" takes the picture
+    Ref<Text> cannonName;
     Ref<Object> upgradeButton;
     Ref<Object> loadingButton;
     Ref<Object> maxButton;
@@ -41,6 +41,7 @@ private:
     void OnDisable() override;
 
     void ShowCannon();
+    void ShowCannonName();
     void OnVideoChanged();
     void OnVideoWatched();
     void OnVideoNotWatched();

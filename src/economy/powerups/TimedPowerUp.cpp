@@ -20,6 +20,14 @@ TimedPowerUp::TimedPowerUp(const DataValue& data)
     data["duration"].Require(duration > 0, "must be above 0");
 }
 
+void TimedPowerUp::ActivateOrRefresh() {
+    if (activated) {
+        Refresh();
+    } else {
+        Activate();
+    }
+}
+
 void TimedPowerUp::CheckResume() {
     if (activated) return Log::Error("Something wrong");
     if (remaining > 0) ActivateInternal();

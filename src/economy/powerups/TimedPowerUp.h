@@ -30,6 +30,9 @@ public:
     // Starts the time again at its full length.
     void Refresh() { remaining = duration; }
 
+    // The reward of a video: a full length from now, whether it ran or not.
+    void ActivateOrRefresh();
+
     // Starts one that was loaded with time left.
     void CheckResume();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/boxes/GoldBox.h"
 #include "foundation/events/EventDispatcher.h"
 #include "game/battle/Formular.h"
 #include "game/board/CardView.h"
@@ -75,7 +76,7 @@ void BoardView::MergeCell(const Cell& cell1, const Cell& cell2, const Cell& dest
 void BoardView::AddGoldBox(GoldBoxType boxType, Cell& cell) {
     cell.empty = false;
     cell.pigType = boxType == GoldBoxType::Chest ? PigType::GreenPigBox : PigType::PinkPigBox;
-    // TODO(boxes): goldBox.Instantiate(&GetCellView(cell)->Owner()).Get<GoldBox>()->SetBoxType(boxType);
+    goldBox.Instantiate(&GetCellView(cell)->Owner()).Get<GoldBox>()->SetBoxType(boxType);
 }
 
 void BoardView::OnAddCard(CardView& view) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "economy/achievements/AchievementSystem.h"
+#include "economy/boxes/LuckyBoxController.h"
 #include "foundation/events/EventDispatcher.h"
 #include "game/battle/CannonFireAnim.h"
 #include "game/board/BoardView.h"
@@ -63,7 +64,7 @@ void CardView::RevealCard() {
     if (firstCannon) achievements.TriggerEvent(AchievementEvent::UnlockNewCard, card->Level());
 
     if (card->IsMysterious() && !Game::instance->DoingAutoMerge()) {
-        // TODO(boxes): LuckyBoxController::ShowOpenBox(card);
+        LuckyBoxController::instance->ShowOpenBox(card);
         Owner().SetActive(false);
         return;
     }

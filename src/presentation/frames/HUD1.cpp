@@ -1,5 +1,10 @@
 #include "presentation/frames/HUD1.h"
 
+#include "economy/boxes/CollectGoldPopup.h"
+#include "economy/boxes/GoldBoxData.h"
+#include "economy/boxes/GoldBoxDropedPopup.h"
+#include "economy/boxes/LuckyBoxController.h"
+#include "economy/offline/OfflineGoldPanel.h"
 #include "economy/prestige/ArtifactAndPrestigePopup.h"
 #include "economy/prestige/ConfirmPopup.h"
 #include "economy/prestige/MoreBeanPopup.h"
@@ -12,6 +17,9 @@
 #include "presentation/frames/NoticePopup.h"
 #include "presentation/frames/NotificationPopup.h"
 #include "presentation/frames/Tutorial.h"
+#include "services/ads/GiftBoxVideoPopUp.h"
+#include "services/ads/SponsorAdsPopup.h"
+#include "services/ads/VideoPopup.h"
 
 const TypeInfo& HUD1::Type() {
     // clang-format off
@@ -27,6 +35,12 @@ const TypeInfo& HUD1::Type() {
         // Shops
 
         // Boxes, offline gold and videos
+        AutoAssign("goldBoxDropedPopup", &HUD1::goldBoxDropedPopup),
+        AutoAssign("collectGoldPopup", &HUD1::collectGoldPopup),
+        AutoAssign("offlineGoldPanel", &HUD1::offlineGoldPanel),
+        AutoAssign("giftBoxVideoPopUp", &HUD1::giftBoxVideoPopUp),
+        AutoAssign("videoPopup", &HUD1::videoPopup),
+        AutoAssign("sponsorAdsPopup", &HUD1::sponsorAdsPopup),
 
         // Power-ups and achievements
 
@@ -52,10 +66,15 @@ void HUD1::OnAwake() {
 
 void HUD1::OnUpdate() {
     if (!Input::BackReleased() || Current()) return;
-    // TODO(boxes): while the lucky-box reveal is open, close it and return. Also add OnPause (offline-gold panel) and
-    // ShowGoldBoxPopUp.
+    LuckyBoxController* const reveal = LuckyBoxController::instance;
+    if (reveal && reveal->IsShowingPopup()) return reveal->ClickedButtonClose();
 
     if (Globals::arena && !Globals::IsPrestiging()) ShowQuitGamePopup();
+}
+
+// Its gold stays pending, and is offered again with that of the absence which begins now.
+void HUD1::OnPause() {
+    if (Current() == offlineGoldPanel.Get()) offlineGoldPanel->Dismiss(false);
 }
 
 // Messages and questions
@@ -83,6 +102,32 @@ void HUD1::ShowTutorial() {
 // Shops
 
 // Boxes, offline gold and videos
+
+void HUD1::ShowGoldBoxPopUp(const GoldBoxData& box) {
+    Show<GoldBoxDropedPopup>(true, box, false, true);
+}
+
+void HUD1::ShowCollectGoldPopup(const SecuredDouble& gold) {
+    Show<CollectGoldPopup>(true, gold, false, true);
+}
+
+void HUD1::ShowOfflineGoldPanel(const SecuredDouble& gold) {
+    // A panel that another popup covered through the absence still offers the old amount.
+    if (offlineGoldPanel->Listener()) offlineGoldPanel->Dismiss(false);
+    Open(*offlineGoldPanel, gold);
+}
+
+void HUD1::ShowGiftBoxVideoPopUp(const VideoData& video) {
+    Open(*giftBoxVideoPopUp, video);
+}
+
+void HUD1::ShowVideoPopup(const VideoData& video) {
+    OpenInstead(*videoPopup, video);
+}
+
+void HUD1::ShowSponsorAdsPopup() {
+    Open(*sponsorAdsPopup);
+}
 
 // Power-ups and achievements
 

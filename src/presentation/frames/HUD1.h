@@ -136,6 +136,7 @@ public:
 private:
     void OnAwake() override;
     void OnUpdate() override;
+    void OnPause() override;
 
     // Both are animated. The first covers the current popup; the second closes it.
     void Open(MonoFrame& frame, const std::any& data = {}) { Show(frame, true, data, false, true); }

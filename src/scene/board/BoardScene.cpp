@@ -9,6 +9,7 @@
 #include "scene/Stage.h"
 #include "scene/battle/LuckyMergeTemplate.h"
 #include "scene/board/CardTemplate.h"
+#include "scene/boxes/GoldBoxTemplate.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void BuildBoardView(Object& world) {
 
     auto& view = object.Add<BoardView>();
     view.cellView = {"Cell", BuildCell};
-    // TODO(boxes): view.goldBox = the gold box's template;
+    view.goldBox = GoldBoxTemplate();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/localization/Localizer.h"
+#include "services/ads/Mediation.h"
 
 void AdScreen::Awake() {
     PlaceholderAds::Instance().ShowingChanged += {this, &AdScreen::Follow};
@@ -13,13 +14,19 @@ void AdScreen::Awake() {
 
 void AdScreen::Update() {
     if (!screen->ActiveSelf()) return;
+    if (!PlaceholderAds::Instance().Showing()) return Follow();
     ShowCountdown();
     if (Input::Raw().back) PlaceholderAds::Instance().Close();
 }
 
 void AdScreen::Follow() {
-    screen->SetActive(PlaceholderAds::Instance().Showing());
-    if (!screen->ActiveSelf()) return;
+    if (!PlaceholderAds::Instance().Showing()) {
+        // The game hears of the end a few frames later. A tap before that could take a reward that the video then
+        // pays again.
+        if (!Mediation::IsAdShowing()) screen->SetActive(false);
+        return;
+    }
+    screen->SetActive(true);
     Input::Capture(*screen);
     shownSeconds = -1;
     ShowCountdown();

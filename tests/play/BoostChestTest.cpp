@@ -1,0 +1,27 @@
+#include "economy/boxes/ChestController.h"
+#include "foundation/storage/Settings.h"
+#include "presentation/camera/CameraController.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+using BoostChestTest = PlayTest;
+
+TEST_F(BoostChestTest, AppearsAfterTheFirstStageWithTheOwnedBoostsAndFollowsTheZoom) {
+    options.screenSize = {720, 960};
+    StartWithBoard({"# # 12 1 # #", "# # . . # #", "# # . . # #"}, [] { Kestrom::Settings::SetPermanentX2Gold(true); });
+    const ChestController& chest = *ChestController::instance;
+    EXPECT_FALSE(chest.Owner().ActiveSelf());
+
+    ASSERT_TRUE(RunUntil([&] { return chest.Owner().ActiveSelf(); }, 120));
+    game->RunFrames(2);
+    EXPECT_EQ(int(Kestrom::Settings::CurrentLevel()), 1);
+    for (const int boost : {0, 1, 2}) EXPECT_EQ(chest.icon[boost]->ActiveSelf(), boost == 1);
+    EXPECT_EQ(chest.Owner().Position(), chest.targetPoint3x4[0]->Position());
+
+    CameraController::instance->ZoomCamera(4);
+    game->Wait(2.5);
+    EXPECT_NEAR(chest.Owner().Position().x, chest.targetPoint3x4[4]->Position().x, 1e-4);
+}
+
+}  // namespace
