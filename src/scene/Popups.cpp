@@ -8,6 +8,7 @@
 #include "scene/Stage.h"
 #include "scene/boxes/GoldPopups.h"
 #include "scene/boxes/VideoPopups.h"
+#include "scene/popups/CardPopups.h"
 #include "scene/popups/MessagePopups.h"
 #include "scene/popups/QuitPopup.h"
 #include "scene/prestige/PrestigePopups.h"
@@ -19,6 +20,7 @@ void AddPopups(Object& hud) {
     AddMessagePopups(hud);
 
     // New cards
+    AddCardPopups(hud);
 
     // Shops
 

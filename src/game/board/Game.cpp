@@ -17,6 +17,7 @@
 #include "game/board/CardResource.h"
 #include "game/board/CardView.h"
 #include "game/board/CellView.h"
+#include "game/board/NewTurretData.h"
 #include "game/board/TapTap.h"
 #include "game/startup/Constants.h"
 #include "game/startup/GameConfig.h"
@@ -27,6 +28,8 @@
 #include "presentation/frames/HUD1.h"
 #include "presentation/frames/Tutorial.h"
 #include "presentation/hud/BottomBanner.h"
+#include "presentation/localization/Keys.h"
+#include "presentation/localization/Localizer.h"
 #include "services/analytics/Analytics.h"
 
 namespace {
@@ -60,8 +63,15 @@ void RefreshGeneratorButton() {
 }
 
 void ShowNewTurret(const CellView& view, int level) {
-    // TODO(input): fill a NewTurretData and HUD1::ShowNewTurretPopup
-    view.cardView->cannonAnim->SetIsNewCannon(level > 0);
+    const float3 cellScale = view.Owner().LocalScale();
+    HUD1::instance->ShowNewTurretPopup({.level = level,
+                                        .name = std::string(Localizer::GetString(_Keys::CannonName(level))),
+                                        .turretSkeleton = CardResource::Instance().GetCardData(level)->cannonSkeleton,
+                                        .cardView = view.cardView,
+                                        .position = view.cardView->cannonAnim->Owner().Position(),
+                                        .gameTurretScale = cellScale * view.cardView->Owner().LocalScale(),
+                                        .mergeEffectPos = view.Owner().Position(),
+                                        .gameMergeEffectScale = cellScale * view.MergeCardScale()});
     SoundManager::instance->PlaySoundNewCard();
 }
 

@@ -9,6 +9,9 @@
 #include "economy/prestige/ConfirmPopup.h"
 #include "economy/prestige/MoreBeanPopup.h"
 #include "economy/prestige/PrestigeAskPopup.h"
+#include "game/board/CardInfoPopup.h"
+#include "game/board/NewCardPopup.h"
+#include "game/board/NewTurretPopup.h"
 #include "game/startup/Globals.h"
 #include "game/startup/QuitGamePopup.h"
 #include "platform/input/Input.h"
@@ -31,6 +34,9 @@ const TypeInfo& HUD1::Type() {
         AutoAssign("tutorial", &HUD1::tutorial),
 
         // New cards
+        AutoAssign("newTurretPopup", &HUD1::newTurretPopup),
+        AutoAssign("newCardPopup", &HUD1::newCardPopup),
+        AutoAssign("cardInfoPopup", &HUD1::cardInfoPopup),
 
         // Shops
 
@@ -98,6 +104,18 @@ void HUD1::ShowTutorial() {
 }
 
 // New cards
+
+void HUD1::ShowNewTurretPopup(const NewTurretData& data) {
+    Show(*newTurretPopup, false, data, false, true);
+}
+
+void HUD1::ShowNewCardPopup(const std::shared_ptr<Card>& card) {
+    Open(*newCardPopup, card);
+}
+
+void HUD1::ShowPopupSpecialCard(const std::shared_ptr<Card>& card) {
+    Open(*cardInfoPopup, card);
+}
 
 // Shops
 

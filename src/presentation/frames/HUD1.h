@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -67,8 +68,8 @@ public:
     Ref<NewCardPopup> newCardPopup;
     Ref<CardInfoPopup> cardInfoPopup;
     void ShowNewTurretPopup(const NewTurretData& data);
-    void ShowNewCardPopup(Card& card);
-    void ShowPopupSpecialCard(Card& card);
+    void ShowNewCardPopup(const std::shared_ptr<Card>& card);
+    void ShowPopupSpecialCard(const std::shared_ptr<Card>& card);
 
     // Shops
     Ref<CardShopPopup> cardShopPopup;
