@@ -1,9 +1,12 @@
 #include "scene/camera/CameraFitting.h"
 
 #include "platform/objects/Scene.h"
+#include "presentation/camera/Background.h"
 #include "presentation/camera/CameraController.h"
 #include "presentation/camera/CameraExchange.h"
+#include "presentation/camera/CameraExtra.h"
 #include "presentation/camera/CameraSizeManager.h"
+#include "presentation/camera/SpriteRenderRect.h"
 #include "scene/Stage.h"
 #include "scene/board/BoardScene.h"
 
@@ -55,6 +58,26 @@ StoreCameraRects& BuildFrames(Object& parent, const Shape& shape) {
     return store;
 }
 
+// A plate of colour behind the scenery, from the horizon far up or down.
+Object& AddFill(Object& parent, float direction, Color color) {
+    constexpr float2 SIZE{18, 40};
+    Object& fill = parent.AddChild("Fill");
+    fill.SetActive(false);
+    fill.SetLocalPosition({0, direction * SIZE.y / 2, 0});
+    fill.SetSize(SIZE);
+    auto& plate = fill.Add<SpriteRenderer>("effects/square");
+    plate.color = color;
+    plate.SetSorting("Background", -1000);
+    fill.Add<SpriteRenderRect>();
+    return fill;
+}
+
+void BuildBackground(Object& object) {
+    auto& background = object.Add<Background>();
+    background.fillTop = AddFill(object, 1, Color::Hex(0x2f93f5));
+    background.fillBottom = AddFill(object, -1, Palette::DARK_GREEN);
+}
+
 }  // namespace
 
 void BuildCameraFitting(const Stage& stage) {
@@ -65,6 +88,11 @@ void BuildCameraFitting(const Stage& stage) {
     exchange.mainCamera = stage.boardCamera;
     exchange.coinCamera = stage.coinCamera;
 
+    // Until the controller starts, what wakes sees the same width of the board on every screen.
+    auto& width = stage.boardCamera.Owner().Add<CameraExtra>();
+    width.preserveHorizontalFov = true;
+    width.keepMinHorizontalFov = false;
+
     auto& frames = object.Add<CameraSizeManager>();
     frames.store1x2orLonger = BuildFrames(object, TALL);
     frames.store9x16 = BuildFrames(object, USUAL);
@@ -73,4 +101,6 @@ void BuildCameraFitting(const Stage& stage) {
     auto& controller = object.Add<CameraController>();
     controller.cameraBoard = stage.boardCamera;
     controller.cameraSizeMng = frames;
+
+    BuildBackground(stage.world.AddChild("Background"));
 }

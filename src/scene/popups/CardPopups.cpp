@@ -54,7 +54,7 @@ void AddConfetti(const Widget<>& source) {
     }
 }
 
-// The banner stands where the monster does and the button where the generator is, so neither ever hides the showcase.
+// The banner stands where the monster does and the button under the last row, so neither hides the showcase.
 void BuildNewTurretPopup(PopupBuilder<NewTurretPopup> popup) {
     popup.WithoutPanel();
     popup.screen.Shade(Palette::DIM.WithAlpha(0.45f));
@@ -80,7 +80,7 @@ void BuildNewTurretPopup(PopupBuilder<NewTurretPopup> popup) {
     showcase.damage = caption.Amount("icons/damage", Ink::Light(40)).At(0, -36);
 
     popup->closeButton = popup.screen.Button(Tone::Confirm, "BT.DEPLOY")
-                             .At(Anchor::Bottom, 0, 130)
+                             .At(Anchor::Bottom, 0, 172)
                              .Sized(340, 112)
                              .Calls(&NewTurretPopup::Close, "Close");
 }
