@@ -19,7 +19,9 @@ constexpr const char* TRIPLE = "GoldBoxDropedPopup.OnClick_WatchVideoButton";
 
 class GoldBoxTest : public RewardTest {
 protected:
-    void Begin(const Action& prepare = {}) { RewardTest::Begin({"# # 9 1 # #", "# # P G # #", "# # 2 3 # #"}, prepare); }
+    void Begin(const Action& prepare = {}) {
+        RewardTest::Begin({"# # 9 1 # #", "# # P G # #", "# # 2 3 # #"}, prepare);
+    }
 
     static const GoldBoxDropedPopup& Popup() { return *HUD1::instance->goldBoxDropedPopup; }
 
@@ -48,7 +50,7 @@ TEST_F(GoldBoxTest, PinkPigFreesItsCellAndPaysOnceHoweverItIsClosed) {
         EXPECT_EQ(Gold(), gold);
         EXPECT_EQ(Popups(), Names{});
 
-        Kestrom::Settings::SetCoins(0);
+        Kestrom::Settings::SpendCoins(gold);
         game->Quit();
     }
 }
