@@ -1,6 +1,5 @@
 #include "scene/battle/LapDots.h"
 
-#include "foundation/storage/Settings.h"
 #include "game/battle/ExpContainer.h"
 #include "game/battle/ExpItem.h"
 #include "game/battle/LevelData.h"
@@ -27,8 +26,8 @@ void AddDot(const Container& row, int lap, float x) {
 ExpContainer& BuildLapDots(Object& parent) {
     const auto row = Container(parent).Group("Lap dots").Sized(ROW_SIZE.x, ROW_SIZE.y);
 
-    const LevelData& levels = LevelData::Instance();
-    const int normalLaps = levels.LapCount(std::clamp(Kestrom::Settings::CurrentLevel(), 1, levels.LevelCount())) - 1;
+    // From level 1000 on a level has a few laps more, which are fought with the row full.
+    const int normalLaps = LevelData::Instance().BaseLapCount() - 1;
     const float step = (ROW_SIZE.x - BOSS_BADGE_WIDTH) / float(normalLaps);
     for (int lap = 1; lap <= normalLaps; ++lap) AddDot(row, lap, step * (float(lap) - 0.5f));
     row.Picture("ui/lap_boss").At(Anchor::Right, -BOSS_BADGE_WIDTH / 2, 0);
