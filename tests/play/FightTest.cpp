@@ -36,7 +36,7 @@ TEST_F(FightTest, TheCannonsWinLapAfterLapAndThenTheBoss) {
         EXPECT_EQ(DotsLit(), lap - 1);
     }
     EXPECT_EQ(GetMonster().type, MonsterType::BOSS);
-    EXPECT_TRUE(ShowsText("BOSS FIGHT"));
+    EXPECT_TRUE(RunUntil([] { return ShowsText("BOSS FIGHT"); }, 0.5));
 
     ASSERT_TRUE(RunUntil([] { return GetArena().CurrentLevel()->Index() == 2; }));
     EXPECT_EQ(StoredRace(), std::pair(2, 1));

@@ -12,11 +12,11 @@ namespace {
 void BuildTrail(Object& object) {
     TrailRenderer& trail = object.Add<TrailRenderer>();
     trail.sprite = &Sprite::Named("effects/trail");
-    trail.time = 0.25f;
-    trail.startWidth = 0.4f;
-    trail.endWidth = 0.05f;
-    trail.startColor = Color::Hex(0xffe066);
-    trail.endColor = Color::Hex(0xffa91f, 0);
+    trail.time = 0.35f;
+    trail.startWidth = 0.7f;
+    trail.endWidth = 0.2f;
+    trail.startColor = Color::Hex(0xfff3b0);
+    trail.endColor = Color::Hex(0xff7a1f, 0.5f);
     trail.SetSorting("Effects", 0);
 
     object.AddChild("Head").Add<SkeletalAnimation>("merge_trail", "idle", true).SetSorting("Effects", 1);
