@@ -14,7 +14,7 @@
 namespace {
 
 constexpr float3 MONSTER_FEET{0, 1.1f, 0};
-constexpr float3 ABOVE_TALLEST_MONSTER{0, 5.6f, 0};
+constexpr float3 ABOVE_TALLEST_MONSTER{0, 5.8f, 0};
 constexpr float3 MONSTER_CHEST{0, 1.4f, 0};  // from its feet
 
 Object& AddPoint(Object& parent, std::string name, float3 position) {

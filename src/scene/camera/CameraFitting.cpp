@@ -29,9 +29,9 @@ struct Shape {
 };
 
 constexpr float2 REFERENCE = Canvas::REFERENCE_SIZE;
-constexpr Shape TALL{"1:2 or longer", {REFERENCE.x, REFERENCE.x / CameraSizeManager::NARROWEST_9X16}, 5.6f};
-constexpr Shape USUAL{"9:16", REFERENCE, 5.6f};
-constexpr Shape WIDE{"3:4 or 2:3", {REFERENCE.y * CameraSizeManager::WIDEST_9X16, REFERENCE.y}, 5.25f};
+constexpr Shape TALL{"1:2 or longer", {REFERENCE.x, REFERENCE.x / CameraSizeManager::NARROWEST_9X16}, 5.8f};
+constexpr Shape USUAL{"9:16", REFERENCE, 5.8f};
+constexpr Shape WIDE{"3:4 or 2:3", {REFERENCE.y * CameraSizeManager::WIDEST_9X16, REFERENCE.y}, 5.45f};
 
 // The closest view in which all from the hit-point bar down to the last row lies between the margins.
 Rect Frame(const Shape& shape, float2 cells) {
