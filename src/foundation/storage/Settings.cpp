@@ -1,6 +1,7 @@
 #include "foundation/storage/Settings.h"
 
 #include "foundation/events/EventDispatcher.h"
+#include "foundation/storage/PreslessData.h"
 #include "foundation/storage/SettingDataStorage.h"
 #include "foundation/util/Executor.h"
 #include "foundation/util/Logger.h"
@@ -71,6 +72,8 @@ void Settings::SetCoin(SecuredDouble coins) {
 void Settings::AddCoins(SecuredDouble coins, bool save) {
     if (!(coins >= 0)) return;
     SetCoin(coins + GetCoins());
+    PreslessData& lifetime = PreslessData::Instance();
+    lifetime.SetTotalEarnedGold(lifetime.TotalEarnedGold() + coins);
     if (save) Save();
 }
 

@@ -46,7 +46,7 @@ void BouncingDrop::MoveDelta(float2 localDelta) {
         const bool resting = glm::length(way) < EPS;
         localDelta = resting ? float2() : toLocal.Vector(way - EPS * glm::normalize(way));
         localVelocity = toLocal.Vector((hit->point - to) / Time::Delta() * bouncing);
-        if (resting && ++bounceTime > maxBounce) StopUpdateGrav();
+        if (resting) SetCoinBounceTime(bounceTime + 1);
     }
 
     localVelocity *= 1 - drag;
@@ -57,6 +57,11 @@ void BouncingDrop::StopUpdateGrav() {
     if (!falling.Running()) return;
     SoundManager::instance->PlaySoundCoinDrop();
     std::exchange(falling, {}).Stop();
+}
+
+void BouncingDrop::SetCoinBounceTime(int touches) {
+    bounceTime = touches;
+    if (bounceTime > maxBounce) StopUpdateGrav();
 }
 
 void BouncingDrop::CheckOnScreen(std::string_view what, float3 worldPosition) {

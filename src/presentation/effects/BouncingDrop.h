@@ -27,6 +27,7 @@ public:
 
     void MoveDelta(float2 localDelta);
     void StopUpdateGrav();
+    void SetCoinBounceTime(int touches);  // more than `maxBounce` end the fall
 
     // Logs a start far outside the view, which is a fault of the scene. `what` names the drop.
     static void CheckOnScreen(std::string_view what, float3 worldPosition);

@@ -42,15 +42,15 @@ void BuildRelicButton(const Container& slot, BottomBanner& banner) {
 }
 
 void BuildStrength(const Container& slot) {
-    slot.Label("LABEL.TOTAL_DPS", Ink::Light(20).In(CAPTION).Wrapped()).Across(Anchor::Top, 0, 44, -4);
+    slot.Label("LABEL.TOTAL_DPS", Ink::Light(20).In(CAPTION).Wrapped()).Across(Anchor::Top, 0, 44);
 
     auto& dps = slot.Inside().Add<DPS>();
-    dps.totalDamageText = slot.Value(Ink::Light(32)).Across(Anchor::Center, 10, 40, -2);
-    dps.damageBoostIcon = slot.Icon("icons/upgrade", 30).At(Anchor::BottomRight, -10, 22).Hidden();
+    dps.damageBoostIcon = slot.Picture("ui/tag").Across(Anchor::Center, 8, 42, -2).Hidden();  // lights up the number
+    dps.totalDamageText = slot.Value(Ink::Light(32)).Across(Anchor::Center, 9, 40, 3);
     OnChanged(slot, Constants::TotalDamage) += {&dps, &DPS::OnTotalDamageChanged2};
 
     auto& critical = slot.Inside().Add<CriticalDisplay>();
-    critical.criticalText = slot.Amount("icons/critical", Ink::Light(24).In(Palette::GOLD)).At(Anchor::Bottom, -4, 22);
+    critical.criticalText = slot.Amount("icons/critical", Ink::Light(24).In(Palette::GOLD)).At(Anchor::Bottom, 0, 18);
     OnChanged(slot, Constants::CriticalChance) += {&critical, &CriticalDisplay::OnCriticalChanged};
 }
 

@@ -66,7 +66,7 @@ void BuildHitPoints(const Container& bar, TopBanner& banner, const TopBarLayout&
     banner.monsterHp = group.Value(Ink::Light(26));
     banner.movedTime = 0.15f;
 
-    banner.fightBossIcon = group.Icon("icons/skull", 56).At(Anchor::Left, 0, -2).Hidden();
+    banner.fightBossIcon = group.Icon("icons/skull", 56).At(Anchor::Left, -16, -2).Hidden();
 }
 
 // Only one of the two shows at a time.
