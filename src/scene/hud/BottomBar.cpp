@@ -42,7 +42,7 @@ void BuildRelicButton(const Container& slot, BottomBanner& banner) {
 }
 
 void BuildStrength(const Container& slot) {
-    slot.Label("LABEL.TOTAL_DPS", Ink::Light(20).In(CAPTION).Wrapped()).Across(Anchor::Top, 0, 44);
+    slot.Label("LABEL.TOTAL_DPS", Ink::Light(20).In(CAPTION)).Across(Anchor::Top, -2, 28, -2);
 
     auto& dps = slot.Inside().Add<DPS>();
     dps.damageBoostIcon = slot.Picture("ui/tag").Across(Anchor::Center, 8, 42, -2).Hidden();  // lights up the number
