@@ -19,6 +19,7 @@
 #include "scene/camera/CameraFitting.h"
 #include "scene/hud/Bars.h"
 #include "scene/hud/Rewards.h"
+#include "scene/powerups/PowerUpIcons.h"
 #include "scene/system/SystemScene.h"
 
 // Components wake in the order they are added here, and several rely on that.
@@ -66,6 +67,7 @@ void BuildMainScene() {
     BuildBoxes();
 
     // Power-ups on the board.
+    BuildPowerUpIcons(stage);
 
     // Consent and the developers' tools.
 

@@ -6,11 +6,13 @@
 #include "presentation/frames/HUDAnimation.h"
 #include "presentation/frames/SuperImage.h"
 #include "scene/Stage.h"
+#include "scene/achievements/AchievementScreen.h"
 #include "scene/boxes/GoldPopups.h"
 #include "scene/boxes/VideoPopups.h"
 #include "scene/popups/CardPopups.h"
 #include "scene/popups/MessagePopups.h"
 #include "scene/popups/QuitPopup.h"
+#include "scene/powerups/PowerUpPopups.h"
 #include "scene/prestige/PrestigePopups.h"
 
 namespace {
@@ -29,6 +31,8 @@ void AddPopups(Object& hud) {
     AddVideoPopups(hud);
 
     // Power-ups and achievements
+    AddPowerUpPopups(hud);
+    AddAchievementPopup(hud);
 
     // Prestige and quitting
     AddPrestigePopups(hud);

@@ -36,6 +36,7 @@ void CameraController::CheckExpandCamera() {
 
 void CameraController::ZoomCamera(int step) {
     currentChangeIndex = step;
+    ZoomStarted(timeZoomCamera);
     StartRoutine(Zoom(step));
 }
 

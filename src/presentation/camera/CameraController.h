@@ -19,6 +19,8 @@ public:
     Ref<CameraSizeManager> cameraSizeMng;
     float timeZoomCamera = 1.1f;  // seconds
 
+    Event<float> ZoomStarted;  // with its length, once CurrentChangeIndex is the new step
+
     static int GetCurrentChangeIndex(int unlockedCells);
     int CurrentChangeIndex() const { return currentChangeIndex; }
 

@@ -1,10 +1,15 @@
 #include "presentation/frames/HUD1.h"
 
+#include "economy/achievements/AchievementPopup.h"
 #include "economy/boxes/CollectGoldPopup.h"
 #include "economy/boxes/GoldBoxData.h"
 #include "economy/boxes/GoldBoxDropedPopup.h"
 #include "economy/boxes/LuckyBoxController.h"
 #include "economy/offline/OfflineGoldPanel.h"
+#include "economy/powerups/AutoMergePopup.h"
+#include "economy/powerups/HoldTappingPopup.h"
+#include "economy/powerups/PopupX2Gold.h"
+#include "economy/powerups/PopupX2Speed.h"
 #include "economy/prestige/ArtifactAndPrestigePopup.h"
 #include "economy/prestige/ConfirmPopup.h"
 #include "economy/prestige/MoreBeanPopup.h"
@@ -49,6 +54,11 @@ const TypeInfo& HUD1::Type() {
         AutoAssign("sponsorAdsPopup", &HUD1::sponsorAdsPopup),
 
         // Power-ups and achievements
+        AutoAssign("popupX2Speed", &HUD1::popupX2Speed),
+        AutoAssign("popupX2Gold", &HUD1::popupX2Gold),
+        AutoAssign("autoMergePopup", &HUD1::autoMergePopup),
+        AutoAssign("holdTappingPopUp", &HUD1::holdTappingPopUp),
+        AutoAssign("achievementPopup", &HUD1::achievementPopup),
 
         // Prestige and quitting
         AutoAssign("artifactAndPrestigePopup", &HUD1::artifactAndPrestigePopup),
@@ -148,6 +158,26 @@ void HUD1::ShowSponsorAdsPopup() {
 }
 
 // Power-ups and achievements
+
+void HUD1::ShowPopupX2Speed() {
+    OpenInstead(*popupX2Speed);
+}
+
+void HUD1::ShowPopupX2Gold() {
+    OpenInstead(*popupX2Gold);
+}
+
+void HUD1::ShowAutoMergePopup() {
+    OpenInstead(*autoMergePopup);
+}
+
+void HUD1::ShowHoldTappingPopup() {
+    OpenInstead(*holdTappingPopUp);
+}
+
+void HUD1::ShowAchievementPopup() {
+    OpenInstead(*achievementPopup);
+}
 
 // Prestige and quitting
 

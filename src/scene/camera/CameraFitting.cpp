@@ -80,6 +80,14 @@ void BuildBackground(Object& object) {
 
 }  // namespace
 
+ZoomView ViewAtStep(int step, float aspect) {
+    const bool tall = aspect < CameraSizeManager::NARROWEST_9X16;
+    const Shape& shape = tall ? TALL : aspect < CameraSizeManager::WIDEST_9X16 ? USUAL : WIDE;
+    const float2 frame = Frame(shape, CELLS_IN_VIEW[step]).Size();
+    const float width = std::max(frame.x, frame.y * aspect);
+    return {width, CELLS_IN_VIEW[step].x * CELL_SIZE, width / std::max(REFERENCE.x, REFERENCE.y * aspect)};
+}
+
 void BuildCameraFitting(const Stage& stage) {
     Object& object = Scene::Create("Camera fitting");
 

@@ -10,6 +10,7 @@
 #include "scene/battle/BossBanner.h"
 #include "scene/hud/BottomBar.h"
 #include "scene/hud/TopBar.h"
+#include "scene/powerups/PowerUpButtons.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void BuildBars(const Stage& stage) {
     const float rowY = BottomBarLayout::HEIGHT + POWER_UP_ROW_HEIGHT / 2;
     const auto powerUps = canvas.Group("Power-ups").Across(Anchor::Bottom, rowY, POWER_UP_ROW_HEIGHT);
     powerUps.Add<Padinator>();
-    // TODO(powerups): build the four buttons in `powerUps`, two at each side.
+    BuildPowerUpButtons(powerUps);
 
     if (Engine::Options().debug) menu.autoMergeBtn = BuildAutoMergeSwitch(canvas);
     menu.giftBoxPos = canvas.Group("Gift box place").At(Anchor::TopLeft, 90, -380);

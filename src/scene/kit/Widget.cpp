@@ -121,8 +121,10 @@ Widget<RippleButton> Container::VideoButton(std::string_view key) const {
     const auto button = Button(Tone::Navigate);
     const auto waiting = button.Picture(ButtonFace::SpriteOf(Tone::Disabled).name).Fill();
     waiting.Icon("icons/clock", 52).At(Anchor::Left, 46, BUTTON_LIP / 2);
+    const auto ready = button.Group("Ready").Fill();
+    ready.Icon("icons/video", 56).At(Anchor::Left, 46, BUTTON_LIP / 2);
     auto& sign = button.Add<WatchVideoButton>();
-    sign.videoAvailable = button.Icon("icons/video", 56).At(Anchor::Left, 46, BUTTON_LIP / 2);
+    sign.videoAvailable = ready;
     sign.videoNoAvailable = waiting;
     if (!key.empty()) Caption(button, key, 78);
     return button;

@@ -1,0 +1,22 @@
+#include "economy/powerups/PowerUpItem.h"
+
+#include "economy/powerups/TimedPowerUp.h"
+#include "presentation/frames/HUD1.h"
+#include "services/ads/VideoData.h"
+#include "services/ads/VideoOffer.h"
+
+void PowerUpItem::ShowPopup(TimedPowerUp& powerUp) const {
+    const auto grant = [&powerUp] {
+        if (powerUp.Activated()) {
+            powerUp.Refresh();
+        } else {
+            powerUp.Activate();
+        }
+    };
+    HUD1::instance->ShowVideoPopup({
+        .videoType = powerUp.VideoType(),
+        .onWatchVideoCompleted = {&powerUp, grant},
+        .onWatchVideoNotCompleted = &VideoOffer::NotifyNotCompleted,
+        .ui = VideoUI{powerUp.icon, powerUp.Description(), powerUp.Name()},
+    });
+}

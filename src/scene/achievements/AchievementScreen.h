@@ -1,0 +1,6 @@
+#pragma once
+
+class Object;
+
+// The popup that lists the achievements.
+void AddAchievementPopup(Object& hud);
