@@ -14,6 +14,8 @@
 #include "scene/popups/QuitPopup.h"
 #include "scene/powerups/PowerUpPopups.h"
 #include "scene/prestige/PrestigePopups.h"
+#include "scene/shops/CardShopScene.h"
+#include "scene/shops/GemShopScene.h"
 
 namespace {
 
@@ -25,6 +27,8 @@ void AddPopups(Object& hud) {
     AddCardPopups(hud);
 
     // Shops
+    AddCardShopPopups(hud);
+    AddGemShopPopup(hud);
 
     // Boxes, offline gold and videos
     AddGoldPopups(hud);

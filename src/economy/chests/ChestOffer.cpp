@@ -13,9 +13,16 @@ SecuredLong ChestOffer::Purchase(const std::vector<Piece*>& pieces, int pieceTyp
 }
 
 void ChestOffer::CollectPieces(const std::vector<Piece*>& pieces, int pieceTypesNumber) const {
-    if (pieces.empty()) return;
-    const int share = chest->Pieces() / pieceTypesNumber;
-    if (share < 2) return pieces.front()->CollectPieces(chest->Pieces());
-    for (Piece* const piece : pieces) piece->CollectPieces(share);
-    pieces.back()->CollectPieces(chest->Pieces() % pieceTypesNumber);
+    for (const Share& share : Shares(pieces, pieceTypesNumber)) share.piece->CollectPieces(share.count);
+}
+
+std::vector<ChestOffer::Share> ChestOffer::Shares(const std::vector<Piece*>& pieces, int pieceTypesNumber) const {
+    if (pieces.empty()) return {};
+    const int each = chest->Pieces() / pieceTypesNumber;
+    if (each < 2) return {{pieces.front(), chest->Pieces()}};
+
+    std::vector<Share> shares;
+    for (Piece* const piece : pieces) shares.push_back({piece, each});
+    shares.back().count += chest->Pieces() % pieceTypesNumber;
+    return shares;
 }

@@ -14,6 +14,11 @@ class ChestOffer {
 public:
     static constexpr const char* STORED_OWNER = "ChestManager";
 
+    struct Share {
+        Ref<Piece> piece;
+        int count;
+    };
+
     ChestOffer(Chest& chest, int purchaseTimes) : chest(chest), purchaseTimes(purchaseTimes) {}
 
     Chest& GetChest() const { return *chest; }
@@ -23,8 +28,10 @@ public:
     // Pays out the chest and gives its price. The caller has spent the gems.
     SecuredLong Purchase(const std::vector<Piece*>& pieces, int pieceTypesNumber) const;
 
-    // Equal shares, with the rest for the last; or all for the first, when a share would be under two pieces.
     void CollectPieces(const std::vector<Piece*>& pieces, int pieceTypesNumber) const;
+
+    // Equal shares, with the rest for the last; or all for the first, when a share would be under two pieces.
+    std::vector<Share> Shares(const std::vector<Piece*>& pieces, int pieceTypesNumber) const;
 
 private:
     Ref<Chest> chest;

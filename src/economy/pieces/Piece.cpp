@@ -42,6 +42,11 @@ int Piece::EvolvePiecesRequire() const {
     return Constants::EvolvePieceNumberBase << std::clamp(evolvedTimes, 0, Constants::EvolveTimeMax);
 }
 
+float Piece::Progress() const {
+    if (EvolvedMax()) return 1;
+    return std::clamp(float(currentPieces) / float(EvolvePiecesRequire()), 0.0f, 1.0f);
+}
+
 int64_t Piece::EvolvePrice() const {
     return PieceManager::EvolvePrice(evolvedTimes);
 }

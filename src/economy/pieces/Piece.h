@@ -36,7 +36,9 @@ public:
     int EvolvedTimes() const { return evolvedTimes; }
     bool EvolvedMax() const;
     int EvolvePiecesRequire() const;
-    bool EvolveAvailable() const { return !EvolvedMax() && currentPieces >= EvolvePiecesRequire(); }
+    bool HasEnoughPieces() const { return currentPieces >= EvolvePiecesRequire(); }
+    bool EvolveAvailable() const { return !EvolvedMax() && HasEnoughPieces(); }
+    float Progress() const;  // towards the next evolution, from 0 to 1; 1 when there is none
     int64_t EvolvePrice() const;  // gems
 
     // Takes the pieces. The caller tests EvolveAvailable and charges the gems.

@@ -24,6 +24,7 @@ public:
     static constexpr std::string_view hiddenInfo = "???";
 
     Ref<Image> cardDetailImage;  // the background, whose tap opens the details
+    Ref<Object> avatar;          // the cannon with its tile and evolution
     Ref<Image> avatarImage;
     Ref<Image> avatarDisableImage;
     Ref<Text> cardNameText;
@@ -56,6 +57,7 @@ public:
     Color damageEnableColor;
     Color damageDisableColor;
     Color pieceEnableColor;
+    Color pieceDisableColor;
     Color priceEnableColor;
     Color priceDisableColor;
 
@@ -67,9 +69,8 @@ public:
     bool OnSale() const { return cardStateShow == CardItemStateShow::CanBuy; }
     SecuredDouble GetPrice() const;
 
-    // Also withdraws the video, which the shop then offers anew.
     void UpdateUI();
-    void EnableWatchVideo();
+    void EnableWatchVideo(bool enable = true);
 
     void Purchase();
     void WatchVideo();

@@ -25,7 +25,6 @@ public:
     void Init();
 
     void Show(const std::any& data, bool animated) override;
-    void Resume(bool animated) override;
     void Dismiss(bool animated) override;
     void Close() { OnCloseButtonClicked(); }
     void OnCloseByBackPhysics() override;

@@ -17,6 +17,10 @@
 #include "game/board/CardInfoPopup.h"
 #include "game/board/NewCardPopup.h"
 #include "game/board/NewTurretPopup.h"
+#include "economy/shops/CardShopPopup.h"
+#include "economy/shops/GemShopPopup.h"
+#include "economy/shops/ReceiveCardPopup.h"
+#include "game/board/Board.h"
 #include "game/startup/Globals.h"
 #include "game/startup/QuitGamePopup.h"
 #include "platform/input/Input.h"
@@ -44,6 +48,9 @@ const TypeInfo& HUD1::Type() {
         AutoAssign("cardInfoPopup", &HUD1::cardInfoPopup),
 
         // Shops
+        AutoAssign("cardShopPopup", &HUD1::cardShopPopup),
+        AutoAssign("gemShopPopup", &HUD1::gemShopPopup),
+        AutoAssign("receivedCardPopup", &HUD1::receivedCardPopup),
 
         // Boxes, offline gold and videos
         AutoAssign("goldBoxDropedPopup", &HUD1::goldBoxDropedPopup),
@@ -75,7 +82,7 @@ const TypeInfo& HUD1::Type() {
 
 void HUD1::OnAwake() {
     instance = this;
-    // TODO(shops): cardShopPopup->Init();
+    cardShopPopup->Init();
 
     artifactAndPrestigePopup->Init();
 }
@@ -128,6 +135,18 @@ void HUD1::ShowPopupSpecialCard(const std::shared_ptr<Card>& card) {
 }
 
 // Shops
+
+void HUD1::ShowCardShopPopup() {
+    if (Board::Instance().MaxCardLevel() >= CardShopPopup::OpeningLevel()) OpenInstead(*cardShopPopup);
+}
+
+void HUD1::ShowGemShopPopup() {
+    Open(*gemShopPopup);
+}
+
+void HUD1::ShowReceivedCardPopup(const std::string& info, bool dismissCurrent) {
+    Show(*receivedCardPopup, true, info, dismissCurrent, true);
+}
 
 // Boxes, offline gold and videos
 

@@ -16,7 +16,6 @@ namespace {
 
 // The best card on sale that would leave some gold over; 0 when there is none.
 int AffordableLevel() {
-    if (!HUD1::instance->cardShopPopup) return 0;  // TODO(shops): remove once the popup is in the scene
     const int offered = HUD1::instance->cardShopPopup->GetHighestCardLevelUnlocked();
     int affordable = 0;
     for (int level = 1; level <= offered; ++level) {

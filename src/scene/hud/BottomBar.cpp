@@ -1,6 +1,7 @@
 #include "scene/hud/BottomBar.h"
 
 #include "economy/prestige/BeanButton.h"
+#include "economy/shops/CanonShop.h"
 #include "game/battle/ParameterListener.h"
 #include "game/board/TapTap.h"
 #include "game/startup/Constants.h"
@@ -30,6 +31,14 @@ Event<IParameter&>& OnChanged(const Container& place, std::string formula) {
     auto& listener = place.Inside().Add<ParameterListener>();
     listener.parameterName = std::move(formula);
     return listener.onChanged;
+}
+
+void BuildCardShopButton(const Container& slot, BottomBanner& banner) {
+    const auto button = slot.Button(Tone::Navigate).Fill().Calls(&BottomBanner::ShowCardShopPopup, "ShowCardShopPopup");
+    auto& state = button.Add<CanonShop>();
+    state.OnIconObj = button.Icon("icons/cannon", 76).At(0, 4);
+    state.OffIconObj = button.Icon("icons/lock", 60).At(0, 4);
+    banner.iconNotificationShop = button.Badge().Hidden();
 }
 
 void BuildRelicButton(const Container& slot, BottomBanner& banner) {
@@ -68,11 +77,7 @@ BottomBanner& BuildBottomBar(const Container& parent, const BottomBarLayout& lay
         .IconButton(Tone::Confirm, "icons/gem")
         .Fill()
         .Calls(&BottomBanner::ShowGemShopPopup, "ShowGemShopPopup");
-    const auto cardShop = Slot(bar, layout, -2)
-                              .IconButton(Tone::Navigate, "icons/cannon")
-                              .Fill()
-                              .Calls(&BottomBanner::ShowCardShopPopup, "ShowCardShopPopup");
-    banner.iconNotificationShop = cardShop.Badge().Hidden();
+    BuildCardShopButton(Slot(bar, layout, -2), banner);
 
     BuildRelicButton(Slot(bar, layout, 1), banner);
     BuildStrength(Slot(bar, layout, 2));
