@@ -8,10 +8,13 @@
 #include "foundation/storage/PersistentDataStorage.h"
 #include "foundation/storage/PreslessData.h"
 #include "game/board/Board.h"
+#include "game/startup/Globals.h"
 #include "platform/device/Preferences.h"
 #include "platform/sdk/PlaceholderAds.h"
 #include "platform/ui/UiSurvey.h"
+#include "presentation/effects/CoinStore.h"
 #include "presentation/frames/Tutorial.h"
+#include "scene/Stage.h"
 
 namespace {
 
@@ -110,6 +113,10 @@ void PlayTest::SkipAd() {
     ASSERT_TRUE(RunUntil([] { return PlaceholderAds::Instance().Showing(); }, 5));
     TapUi("Ad.Close");
     game->Wait(0.5);
+}
+
+void PlayTest::DropCoins(double gold) {
+    Globals::coinStore->GenCoins(gold, CoinStore::NORMAL_ENEMY_COIN_COUNT, {Stage::INTERFACE_CENTER, 0});
 }
 
 bool PlayTest::Reachable(std::string_view controlName) {

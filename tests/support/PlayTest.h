@@ -42,6 +42,9 @@ protected:
     void WatchAd();
     void SkipAd();
 
+    // As a won lap does, in the middle of the screen.
+    static void DropCoins(double gold);
+
     static bool Reachable(std::string_view controlName);
     static bool ShowsText(std::string_view part);
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "economy/artifacts/ArtifactManager.h"
+#include "economy/boxes/CollectGoldPopup.h"
 #include "economy/chests/ChestManager.h"
 #include "economy/pieces/PieceManager.h"
 #include "economy/powerups/PowerUpManager.h"
@@ -18,6 +19,7 @@
 #include "game/battle/Level.h"
 #include "game/battle/LevelData.h"
 #include "game/board/Game.h"
+#include "game/board/TapTap.h"
 #include "game/startup/Constants.h"
 #include "game/startup/GameConfig.h"
 #include "game/startup/GameSave.h"
@@ -27,13 +29,11 @@
 #include "game/startup/SessionSettings.h"
 #include "platform/objects/Engine.h"
 #include "platform/sdk/SocialSdk.h"
+#include "presentation/effects/CoinStore.h"
 #include "presentation/frames/HUD1.h"
 #include "presentation/localization/Localizer.h"
 #include "services/ads/Mediation.h"
 #include "services/device/Notifications.h"
-#include "economy/boxes/CollectGoldPopup.h"
-#include "game/board/TapTap.h"
-#include "presentation/effects/CoinStore.h"
 
 using Kestrom::Settings;
 
@@ -122,7 +122,8 @@ void Bootstrap::OnQuit() {
 }
 
 void Bootstrap::BankPendingCoins() {
-    Settings::AddCoins(Globals::coinStore->PendingCoin()); Globals::coinStore->Disable();
+    Settings::AddCoins(Globals::coinStore->PendingCoin());
+    Globals::coinStore->Disable();
 }
 
 void Bootstrap::SaveDataImmediately() {
@@ -166,7 +167,7 @@ void Bootstrap::DoCheckOfflineBonus() {
     const SecuredDouble gold = SessionSettings::PendingOfflineGold() + result.coin;
     SessionSettings::SetPendingOfflineGold(gold);
     Settings::UpdateLastActiveTime();
-    // TODO(boxes): if (gold > 0) Globals::hud->ShowOfflineGoldPanel(gold);
+    if (gold > 0) Globals::hud->ShowOfflineGoldPanel(gold);
     AddOfflineCard(result.cards);
 }
 

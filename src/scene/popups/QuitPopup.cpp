@@ -9,7 +9,7 @@ void BuildQuitGamePopup(PopupBuilder<QuitGamePopup> popup) {
     popup.Title("LABEL.QUIT");
     popup.Paragraph("LABEL.SAVE_AND_EXIT");
     const auto buttons = popup.Buttons();
-    buttons.Button(Tone::Danger, "BT_RATE_NO_BUTTON").Calls(&MonoFrame::OnCloseButtonClicked, "OnCloseButtonClicked");
+    buttons.Button(Tone::Danger, "BT.CANCEL").Calls(&MonoFrame::OnCloseButtonClicked, "OnCloseButtonClicked");
     buttons.Button(Tone::Confirm, "BT.YES").Calls(&QuitGamePopup::OnQuitButtonClicked, "OnQuitButtonClicked");
 }
 
