@@ -57,6 +57,10 @@ TEST_F(LifecycleTest, TimeAwayPaysGoldAndCardsFromTwoMinutesUpToTwenty) {
     EXPECT_EQ(OfflineGold(), ExpectedOfflineGold(120) + ExpectedOfflineGold(1200)) << "the uncollected gold adds up";
     EXPECT_EQ(Bootstrap::CalculateOfflineResult(1200)->cards, 120);
     EXPECT_TRUE(log.Has("Your vault is full of gold"));
+
+    const double uncollected = OfflineGold();
+    Restart();
+    EXPECT_EQ(Gold(), uncollected);
 }
 
 TEST_F(LifecycleTest, NothingIsEarnedByAWeakBoardUnderAnAdOrWithTheClockSetBack) {

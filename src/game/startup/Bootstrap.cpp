@@ -6,6 +6,7 @@
 #include "economy/artifacts/ArtifactManager.h"
 #include "economy/boxes/CollectGoldPopup.h"
 #include "economy/chests/ChestManager.h"
+#include "economy/offline/OfflineGoldPanel.h"
 #include "economy/pieces/PieceManager.h"
 #include "economy/powerups/PowerUpManager.h"
 #include "foundation/storage/PreslessData.h"
@@ -124,6 +125,7 @@ void Bootstrap::OnQuit() {
 void Bootstrap::BankPendingCoins() {
     Settings::AddCoins(Globals::coinStore->PendingCoin());
     Globals::coinStore->Disable();
+    OfflineGoldPanel::BonusOfflineCoin(SessionSettings::PendingOfflineGold());
 }
 
 void Bootstrap::SaveDataImmediately() {

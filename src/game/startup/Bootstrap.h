@@ -12,7 +12,7 @@ public:
     // The whole-game save. A failure is logged and thrown on.
     static void SaveDataImmediately();
 
-    // Credits the coins that still lie on the screen, ahead of the last save, and stops their store.
+    // Ahead of the last save: credits the coins on screen and any uncollected offline gold, and stops the coin store.
     static void BankPendingCoins();
 
     // Deletes the copies of the stores that older versions left behind.
