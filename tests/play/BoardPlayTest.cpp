@@ -8,6 +8,7 @@
 #include "game/board/CardView.h"
 #include "game/board/CellView.h"
 #include "game/board/Game.h"
+#include "game/startup/Globals.h"
 #include "platform/animation/SkeletalAnimation.h"
 #include "platform/objects/Random.h"
 #include "support/PlayTest.h"
@@ -65,7 +66,7 @@ protected:
     }
 };
 
-TEST_F(BoardPlayTest, DISABLED_AFreshGameIsPlayedThroughMergesToANewCell) {
+TEST_F(BoardPlayTest, AFreshGameIsPlayedThroughMergesToANewCell) {
     tutorialWanted = true;
     Start();
     game->Wait(2);
@@ -208,6 +209,22 @@ TEST_F(BoardPlayTest, AutoMergeFinishesItsStepAndNoMoreOnceItIsOff) {
     game->Wait(2);
     EXPECT_THAT(BoardRows(), ElementsAre("# # 2 . # #", "# # 3 . # #", "# # 3 6 # #")) << "the pair was parted";
     EXPECT_FALSE(Game::instance->MovingCard());
+}
+
+TEST_F(BoardPlayTest, APrestigeHaltsAutoMergeAndTheNextSceneDealsANewBoard) {
+    StartWithBoard({"# # 3 3 # #", "# # 3 3 # #", "# # . . # #"});
+    Game::instance->AutoMerge();
+    game->Wait(1.2);
+    Globals::DoPrestige1();
+    game->Wait(3);
+    EXPECT_THAT(BoardRows(), ElementsAre("# # 4 . # #", "# # 3 3 # #", "# # . . # #"));
+
+    const Ref<Game> before = Game::instance;
+    Globals::Prestige();
+    ASSERT_TRUE(RunUntil([&] { return !before; }));
+    game->Wait(1);
+    EXPECT_EQ(Board::Instance().Cards().size(), 3u);
+    EXPECT_EQ(Board::Instance().HighestCardLevel(), 1);
 }
 
 TEST_F(BoardPlayTest, ADraggedCardFindsTheNearestRevealedCardOfItsLevel) {

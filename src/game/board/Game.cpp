@@ -352,14 +352,14 @@ Routine Game::RestartAutoMerge() {
 Routine Game::MergePairs() {
     std::optional<Board::CheckMergeResult> pair = CheckMerge(board->Cells());
     runningAutoMerge = true;
-    while (pair && runningAutoMerge) {
+    while (pair && runningAutoMerge && !lockControl) {
         Cell& a = *pair->a;
         Cell& b = *pair->b;
         movingCard = true;
         co_await WaitSeconds(timeDelayMovingCard);
 
         // Once auto-merge is off, the player may have moved either card during the pause.
-        if (IsReadyPair(a, b)) {
+        if (IsReadyPair(a, b) && !lockControl) {
             ViewOf(b).cardView->UpdateSortingLayerName(CardView::MOVING_LAYER);
             MergeCard(b, a, a, true);
         }

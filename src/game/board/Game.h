@@ -23,7 +23,7 @@ public:
     float timeDelayMovingCard = 0.3f;   // seconds before each of those flights
     float moveCardToMergeDuration = 0;  // seconds of the flight in the player's own merge; 0 for none
 
-    bool lockControl = false;  // a prestige is under way, and no card may be dragged
+    bool lockControl = false;  // a prestige is under way, and no card may be dragged or auto-merged
 
     // Each places a closed card on a random free cell; false when there is none.
     bool AddNewCardLevel(int val = 1, bool isMysterious = false, bool isBuyFromShop = false,
