@@ -41,7 +41,7 @@ Widget<> Dress(PowerUpButton& powerUp, std::string_view icon) {
     powerUp.OffIconObj = locked;
 
     // At half their size, the ends of the track and its fill suit a thin bar.
-    const auto bar = button.Bar(Palette::GREEN)
+    const auto bar = button.Bar(Palette::GOLD)
                          .At(Anchor::Bottom, 0, -BAR_HEIGHT / 2 + 2)
                          .Sized(2 * BUTTON_SIZE.x - 16, 2 * BAR_HEIGHT)
                          .Scaled(0.5f);
@@ -51,8 +51,9 @@ Widget<> Dress(PowerUpButton& powerUp, std::string_view icon) {
 }
 
 void BuildLuckyLabel(const Container& strip) {
-    const auto label = strip.Amount("icons/clover", CAPTION).At(0, 4);
-    label.Add<LuckyBoostDisplay>().luckyBoostText = label;
+    const auto plate = strip.Picture("ui/track").At(0, -8).Sized(228, 36);
+    plate.Icon("icons/clover", 30).At(Anchor::Left, 24, 0);
+    plate.Add<LuckyBoostDisplay>().luckyBoostText = plate.Value(CAPTION).Fill(42, 0, 12, 0);
 }
 
 }  // namespace

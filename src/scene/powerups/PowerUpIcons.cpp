@@ -24,22 +24,24 @@ constexpr Place PLACES[] = {
     {"powerup_random_card", 1, 0}, {"powerup_card_duration", 1, 1}, {"powerup_gold_monster", 1, 2},
 };
 
-constexpr float FIGURE_SIZE = 1.04f;  // in the world, at scale 1
+// In the world.
+constexpr float FIGURE_SIZE = 1.04f;  // at scale 1
+constexpr float ABOVE_THE_CHEST = 1.7f;
+constexpr float DEPTH = 1;  // a gift box that hovers over an icon gets the tap
 
 // In canvas units, so that an icon looks the same at every zoom step.
 constexpr float ICON_SIZE = 66;
 constexpr float ICON_PITCH = 74;
-constexpr float WALL_HEIGHT = 36;
 
 constexpr float ASPECT_3X4 = 0.75f;
 constexpr float ASPECT_9X16 = Canvas::REFERENCE_SIZE.x / Canvas::REFERENCE_SIZE.y;
 
-// A column hangs down beside the cells. Where they leave it no room, it stands on the wall above them instead.
+// A column hangs down beside the cells. Where they leave it no room, it stands at the edge of the arena instead.
 float2 PositionOf(const Place& place, const ZoomView& view) {
     const float pitch = ICON_PITCH * view.worldPerUnit;
     const float distance = (float(place.row) + 0.5f) * pitch;
     if (view.width - view.cellsWidth >= 2 * pitch) return {place.side * (view.cellsWidth + pitch) / 2, -distance};
-    return {place.side * (view.width - pitch) / 2, WALL_HEIGHT * view.worldPerUnit + distance};
+    return {place.side * (view.width - pitch) / 2, ABOVE_THE_CHEST + distance};
 }
 
 PowerUpItemView::Anchors BuildAnchors(Object& parent, const Place& place, float aspect) {
@@ -47,7 +49,7 @@ PowerUpItemView::Anchors BuildAnchors(Object& parent, const Place& place, float 
     for (int step = 0; step < CameraController::STEPS; ++step) {
         const ZoomView view = ViewAtStep(step, aspect);
         Object& anchor = parent.AddChild("Anchor");
-        anchor.SetLocalPosition({PositionOf(place, view), 0});
+        anchor.SetLocalPosition({PositionOf(place, view), DEPTH});
         anchor.SetLocalScale(ICON_SIZE * view.worldPerUnit / FIGURE_SIZE);
         anchors.emplace_back(anchor);
     }
@@ -62,7 +64,7 @@ void BuildIcon(Object& parent, Object& anchors, const Place& place) {
     auto& icon = object.Add<PowerUpItemView>();
     icon.powerUpId = place.powerUpId;
     icon.anim = object.Add<SkeletalAnimation>();
-    icon.anim->SetSortingLayer("Effects");
+    icon.anim->SetSortingLayer("Card");
     icon.crazyAnimation = "crazy";
 
     icon.pos = object.AddChild("Tooltip anchor");
@@ -74,7 +76,7 @@ void BuildIcon(Object& parent, Object& anchors, const Place& place) {
 }
 
 PowerUpToolTip& BuildToolTip() {
-    const auto bubble = Stage::AddCanvas("Tooltip", Stage::BARS, "UI", 1).Picture("ui/tooltip").Sized(400, 176);
+    const auto bubble = Stage::AddCanvas("Tooltip", Stage::POPUPS, "UI").Picture("ui/tooltip").Sized(400, 176);
     bubble.Owner().SetPivot(Anchor::Bottom);
     auto& tip = bubble.Add<PowerUpToolTip>();
     tip.arrow = bubble.Picture("ui/tooltip_arrow").At(Anchor::Bottom, 0, -7);
