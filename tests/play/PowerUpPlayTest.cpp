@@ -9,6 +9,7 @@
 #include "economy/powerups/PowerUpUIMgr.h"
 #include "economy/powerups/SpeedUpCooldown.h"
 #include "foundation/storage/Settings.h"
+#include "game/board/Board.h"
 #include "game/board/TapTap.h"
 #include "game/startup/Globals.h"
 #include "platform/assets/AppSettings.h"
@@ -257,14 +258,14 @@ TEST_F(PowerUpIconPlayTest, EveryIconAndItsTooltipStayInReachAtEveryZoomStepAndS
         StartWith(0);
         PowerUpUIMgr& manager = *PowerUpUIMgr::instance;
         manager.ActiveAllPowerUp();
-        TapTap::instance->StopCooldown();
-        game->Wait(5);  // until auto-merge is done: a merge that opens a cell would reset the zoom
+        TapTap::instance->StopCooldown();  // a merge to a new level would open a popup
         ASSERT_EQ(ShownIcons().size(), PowerUps().PowerUps().size());
 
         for (int step = 0; step < CameraController::STEPS; ++step) {
-            CameraController::instance->ZoomCamera(step);
-            game->Wait(1.2);
+            for (int cell = 0; cell < 36 && CameraController::instance->CurrentChangeIndex() < step; ++cell)
+                Board::Instance().Expand();
             ASSERT_EQ(CameraController::instance->CurrentChangeIndex(), step);
+            game->Wait(1.2);
             for (const PowerUpItemView* icon : ShownIcons()) {
                 SCOPED_TRACE(testing::Message() << size.x << " wide, step " << step << ", " << icon->powerUpId);
                 EXPECT_TRUE(Within(icon->Owner().Get<BoxCollider>()->Bounds(), Camera::Main()->VisibleRect()));
