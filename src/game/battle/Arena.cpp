@@ -79,7 +79,7 @@ bool Arena::Prestige() {
 }
 
 void Arena::SetTargetHp3x4() {
-    MoveDown(*targetHp, 0.35f);
+    MoveDown(*targetHp, HP_DROP_3X4);
 }
 
 void Arena::SetPositionMonster3x4() {

@@ -22,6 +22,8 @@ public:
 
     static constexpr int SaveGameFrequency = 3;  // won laps to a save request
 
+    static constexpr float HP_DROP_3X4 = 0.35f;  // how much lower the hit points stand on a wide screen
+
     static inline Ref<Arena> current;
 
     Ref<EnvironmentContainer> environmentContainer;
