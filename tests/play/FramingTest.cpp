@@ -1,7 +1,4 @@
-#include "foundation/storage/PreslessData.h"
-#include "foundation/storage/Settings.h"
 #include "game/battle/Arena.h"
-#include "game/battle/LevelData.h"
 #include "game/battle/Monster.h"
 #include "game/board/BoardView.h"
 #include "game/board/CellView.h"
@@ -10,13 +7,15 @@
 #include "presentation/camera/CameraController.h"
 #include "presentation/hud/Menu.h"
 #include "presentation/hud/TopBanner.h"
-#include "support/PlayTest.h"
+#include "support/FightTest.h"
 
 namespace {
 
 // In the board's world.
 constexpr Rect SCENERY{{-9, -18}, {9, 12.5f}};
-constexpr Rect LARGEST_MONSTER{{-2.05f, 0}, {2.05f, 3.6f}};  // around its feet, at scale 1
+
+// Around its feet, at scale 1: no boss is as wide at its crown as at its shoulders.
+constexpr Rect LARGEST_MONSTER[] = {{{-1.5f, 0}, {1.5f, 3.6f}}, {{-2.05f, 0}, {2.05f, 3.2f}}};
 
 // The most cells that each zoom step has to show.
 constexpr int CELLS_OF_STEP[] = {12, 16, 20, 30, 36};
@@ -37,28 +36,26 @@ bool Covers(const Rect& outer, const Rect& inner) {
 std::vector<Rect> Subjects() {
     const Monster& monster = *Arena::current->monster;
     const float scale = monster.GetMonsterScale(Menu::instance->TypeScreen());
-    const Rect body = Affine::Of(monster.Owner().Position(), 0, float2(scale)).Bounds(LARGEST_MONSTER);
+    const Affine toWorld = Affine::Of(monster.Owner().Position(), 0, float2(scale));
 
-    std::vector<Rect> subjects{OnScreen(body, *Camera::Main())};
+    std::vector<Rect> subjects;
+    for (const Rect& part : LARGEST_MONSTER) subjects.push_back(OnScreen(toWorld.Bounds(part), *Camera::Main()));
     for (const Board::Cell* const cell : Board::Instance().UnlockedCells()) {
         subjects.push_back(OnScreen(BoardView::instance->GetCellView(*cell)->Owner()));
     }
     return subjects;
 }
 
-class FramingTest : public PlayTest, public testing::WithParamInterface<int> {};
+class FramingTest : public FightTest, public testing::WithParamInterface<int> {};
 
 // The widths, at a height of 960, are the three usual shapes and the ends of their classes.
 INSTANTIATE_TEST_SUITE_P(, FramingTest, testing::Values(432, 480, 491, 493, 540, 587, 589, 720));
 
 TEST_P(FramingTest, AtEveryZoomStepTheMonsterAndTheOpenCellsAreClearOfTheBars) {
     options.screenSize = {GetParam(), 960};
-    StartWithBoard({"# # 1 . # #", "# # . . # #", "# # . . # #"}, [] {
-        // A boss lap, where the bars show the most.
-        Kestrom::Settings::SetCurrentLevel(60);
-        Kestrom::Settings::SetCurrentLap(LevelData::Instance().LapCount(60));
-        PreslessData::Instance().SetTopLevel(60);
-    });
+    StartAt(HARD_STAGE, BOSS_LAP);
+    game->Wait(2);
+    TapUi("TopBanner.FightBoss");  // the bars show the most during a boss lap
     game->Wait(3);
     ASSERT_TRUE(Menu::instance->topBanner->bossTimeContainer->ActiveSelf());
     const Object& hitPoints = *Menu::instance->topBanner->hp;

@@ -7,6 +7,8 @@
 #include "game/battle/Monster.h"
 #include "game/battle/MonsterDeath.h"
 #include "platform/animation/SkeletalAnimation.h"
+#include "platform/device/Screen.h"
+#include "presentation/camera/CameraSizeManager.h"
 #include "scene/Stage.h"
 #include "scene/battle/HitEffects.h"
 #include "scene/battle/SceneChange.h"
@@ -14,7 +16,6 @@
 namespace {
 
 constexpr float3 MONSTER_FEET{0, 1.1f, 0};
-constexpr float3 ABOVE_TALLEST_MONSTER{0, 5.8f, 0};
 constexpr float3 MONSTER_CHEST{0, 1.4f, 0};  // from its feet
 
 Object& AddPoint(Object& parent, std::string name, float3 position) {
@@ -60,7 +61,8 @@ Arena& BuildArena(const Stage& stage) {
     Object& object = stage.world.AddChild("Arena");
     Arena& arena = object.Add<Arena>();
     arena.environmentContainer = BuildEnvironment(object.AddChild("Environment"));
-    arena.targetHp = AddPoint(object, "Hit-point anchor", ABOVE_TALLEST_MONSTER);
+    const bool tallScreen = Screen::Aspect() < CameraSizeManager::NARROWEST_9X16;
+    arena.targetHp = AddPoint(object, "Hit-point anchor", {0, tallScreen ? HIT_POINTS_Y_1X2 : HIT_POINTS_Y, 0});
     BuildHitEffects(AddPoint(object, "Hit effects", MONSTER_FEET));
     return arena;
 }

@@ -1,5 +1,6 @@
 #include "scene/camera/CameraFitting.h"
 
+#include "game/battle/Arena.h"
 #include "platform/objects/Scene.h"
 #include "presentation/camera/Background.h"
 #include "presentation/camera/CameraController.h"
@@ -8,6 +9,7 @@
 #include "presentation/camera/CameraSizeManager.h"
 #include "presentation/camera/SpriteRenderRect.h"
 #include "scene/Stage.h"
+#include "scene/battle/ArenaScene.h"
 #include "scene/board/BoardScene.h"
 
 namespace {
@@ -29,9 +31,10 @@ struct Shape {
 };
 
 constexpr float2 REFERENCE = Canvas::REFERENCE_SIZE;
-constexpr Shape TALL{"1:2 or longer", {REFERENCE.x, REFERENCE.x / CameraSizeManager::NARROWEST_9X16}, 5.8f};
-constexpr Shape USUAL{"9:16", REFERENCE, 5.8f};
-constexpr Shape WIDE{"3:4 or 2:3", {REFERENCE.y * CameraSizeManager::WIDEST_9X16, REFERENCE.y}, 5.45f};
+constexpr Shape TALL{"1:2 or longer", {REFERENCE.x, REFERENCE.x / CameraSizeManager::NARROWEST_9X16}, HIT_POINTS_Y_1X2};
+constexpr Shape USUAL{"9:16", REFERENCE, HIT_POINTS_Y};
+constexpr Shape WIDE{
+    "3:4 or 2:3", {REFERENCE.y * CameraSizeManager::WIDEST_9X16, REFERENCE.y}, HIT_POINTS_Y - Arena::HP_DROP_3X4};
 
 // The closest view in which all from the hit-point bar down to the last row lies between the margins.
 Rect Frame(const Shape& shape, float2 cells) {
