@@ -90,7 +90,7 @@ float3 NewTurretPopup::ShowcaseScale(float3 gameScale) const {
 void NewTurretPopup::StandInForCannon(bool standIn) const {
     CardView* const view = turretData.cardView;
     if (!view) return;  // one swipe can merge the new cannon again
-    view->ShowDamage(!standIn && !view->card->Cell()->showingLuckyMerge);
+    view->ShowDamage(!standIn);
     view->cannonAnim->SetIsNewCannon(standIn);
 }
 
