@@ -98,9 +98,10 @@ void CardItem::OnDisable() {
     EventDispatcher::Instance().RemoveListener(EventName::CHANGE_PIECE, {this, &CardItem::OnChangedPiece});
 }
 
+// An evolution also raises the damage of every level above.
 void CardItem::OnChangedPiece(const std::any& payload) {
     const int* const changedLevel = std::any_cast<int>(&payload);
-    if (changedLevel && *changedLevel == level) UpdateUI();
+    if (changedLevel && *changedLevel <= level) UpdateUI();
 }
 
 std::string CardItem::CardName() const {
@@ -122,9 +123,9 @@ void CardItem::ShowCard() {
 void CardItem::ShowDetails() {
     levelText->SetText(EvolutionText(*piece));
     damageText->SetText(CardShopPopup::GetCardDamage(level).Ceiling().FormattedString());
-    damageText->color = damageIcon->color = OnSale() ? damageEnableColor : damageDisableColor;
+    damageText->color = OnSale() ? damageEnableColor : damageDisableColor;
     pieceText->SetText(piece->StatusText());
-    pieceText->color = pieceIcon->color = OnSale() ? pieceEnableColor : pieceDisableColor;
+    pieceText->color = pieceIcon->color = damageIcon->color = OnSale() ? pieceEnableColor : pieceDisableColor;
     pieceBar->SetFillAmount(piece->Progress());
 }
 

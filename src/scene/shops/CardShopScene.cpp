@@ -24,8 +24,9 @@ constexpr Color FADED = Color::Hex(0xe4e2ee);
 void AddAvatar(const Container& row, CardItem& item) {
     const auto tile = row.Picture("ui/tile_blue").Sized(112, 112).At(Anchor::Left, AVATAR_X, 3);
     item.avatar = tile;
-    item.avatarImage = tile.Icon("", 116).At(0, 6);
-    item.levelText = tile.Value(Ink::Light(22).In(Palette::GOLD)).Across(Anchor::Bottom, 12, 30, 6);
+    item.avatarImage = tile.Icon("", 104).At(0, 9);
+    const auto level = tile.Picture("ui/track").Sized(96, 32).At(Anchor::Bottom, 0, 9);
+    item.levelText = level.Value(Ink::Light(21).In(Palette::GOLD)).Fill(4, 0, 4, 0);
     tile.Icon("icons/info", 32).At(Anchor::TopLeft, 6, -6);
 
     const auto unknown = row.Picture("ui/tile_grey").Sized(112, 112).At(Anchor::Left, AVATAR_X, 3);
@@ -41,7 +42,7 @@ void AddDetails(const Container& row, CardItem& item) {
 
     const auto details = column.Group("Details").Fill();
     item.details = details;
-    item.damageIcon = details.Icon("effects/star", 32).At(Anchor::Left, 16, 0);
+    item.damageIcon = details.Icon("icons/damage", 36).At(Anchor::Left, 16, 0);
     item.damageText = details.Value(Ink::Dark(28).Left()).Sized(156, 36).At(Anchor::Left, 118, -1);
 
     const auto bar = details.Bar(Palette::GREEN).Sized(172, 32).At(Anchor::BottomLeft, 104, 28);
@@ -51,7 +52,7 @@ void AddDetails(const Container& row, CardItem& item) {
 }
 
 void AddButtons(const Container& row, CardItem& item) {
-    const auto buy = row.PictureButton("ui/button_confirm").Sized(184, 104).At(Anchor::Right, -106, 2);
+    const auto buy = row.PictureButton("ui/button_confirm").Sized(184, 102).At(Anchor::Right, -106, -1);
     buy.Calls(item, &CardItem::Purchase, "Purchase");
     item.purchaseImage = buy.Owner().Get<Image>();
     item.deployTextEnable = buy.Label("BT.DEPLOY", Ink::Light(26)).Across(Anchor::Top, -27, 36, 10);
@@ -60,7 +61,7 @@ void AddButtons(const Container& row, CardItem& item) {
     item.priceText = price;
     item.goldImage = price.Owner().GetInChildren<Image>(Among::All);
 
-    const auto tag = buy.Picture("ui/tag").Sized(88, 38).At(Anchor::TopRight, -32, 2);
+    const auto tag = buy.Picture("ui/tag").Sized(96, 38).At(Anchor::TopRight, -32, 6);
     tag.Label("LABEL.NEW", Ink::Light(22)).Fill(6, 2, 6, 4);
     item.textNew = tag;
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr Color REVEAL_SHADE = Color::Hex(0x241545, 0.94f);
+constexpr Color REVEAL_SHADE = Color::Hex(0x2a1852);
 constexpr float PRIZE_Y = 175;
 
 // Plain functions, so that the pools know their templates again after a reload.
