@@ -120,6 +120,24 @@ TEST_F(CardShopTest, OpensOnTheBestCardThatTheGoldBuys) {
     }
 }
 
+TEST_F(CardShopTest, RowsAreNewUntilTheShopHasShownThem) {
+    const auto newRows = [] { return std::ranges::count(UiSurvey::Texts(), "New!", &UiSurvey::TextInfo::text); };
+    for (const bool endsInShop : {false, true}) {
+        StartWithCannon(8, 1000, 0, [] { Settings::SetMaxLevelSeenShopCannon(0), Settings::SetMaxLevelNoti(5); });
+        OpenShop();
+        EXPECT_EQ(newRows(), 3);
+        if (endsInShop) {
+            Restart();
+            game->Wait(0.5);
+        } else {
+            game->Back();
+        }
+        OpenShop();
+        EXPECT_EQ(newRows(), 0);
+        game->Back();
+    }
+}
+
 TEST_F(CardShopTest, ThreeVideosEarnRisingCardsEverySixHours) {
     StartWithCannon(8, 0, 0);
     for (const int level : {2, 3, 4}) {
