@@ -57,7 +57,7 @@ void AddButtons(const Container& row, CardItem& item) {
     item.purchaseImage = buy.Owner().Get<Image>();
     item.deployTextEnable = buy.Label("BT.DEPLOY", Ink::Light(26)).Across(Anchor::Top, -27, 36, 10);
     item.deployTextDisable = buy.Label("BT.DEPLOY", Ink::Light(26).In(FADED)).Across(Anchor::Top, -27, 36, 10);
-    const auto price = buy.Amount("icons/coin", Ink::Light(27)).At(0, -14);
+    const auto price = buy.Amount("icons/coin", Ink::Light(25)).At(0, -14);
     item.priceText = price;
     item.goldImage = price.Owner().GetInChildren<Image>(Among::All);
 

@@ -93,7 +93,7 @@ void AddClosedNotice(const PopupBuilder<GemShopPopup>& popup) {
     notice.Skeleton("chest:gold", "idle").At(0, 56).Scaled(1.3f);
     notice.Icon("icons/lock", 80).At(88, 0);
     popup->closedObj = notice;
-    popup->closedText = notice.Value(Ink::Dark(32).Wrapped()).Across(Anchor::Bottom, 50, 96, 24);
+    popup->closedText = notice.Value(Ink::Dark(32).Wrapped()).Across(Anchor::Bottom, 50, 96, 72);
 }
 
 void BuildGemShopPopup(PopupBuilder<GemShopPopup> popup) {
