@@ -63,7 +63,7 @@ TEST_F(BarsPlayTest, EachShapeOfScreenGetsItsBarsWithEverythingInReach) {
         SCOPED_TRACE(language);
         options.screenSize = size;
         options.language = language;
-        StartAt(60, 11);
+        StartAt(60, 11, 2);
         const Menu& menu = *Menu::instance;
         EXPECT_EQ(menu.TypeScreen(), type);
         EXPECT_EQ(menu.topBanner == menu.topBanner3x4, type == ScreenType::Screen3x4);

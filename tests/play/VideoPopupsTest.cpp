@@ -9,7 +9,7 @@ namespace {
 class VideoPopupsTest : public RewardTest {
 protected:
     void Begin(const Action& prepare = {}) {
-        RewardTest::Begin({"# # 1c 1c # #", "# # 1c 1c # #", "# # 1c 1c # #"}, prepare);
+        RewardTest::Begin({"# # 2 1c # #", "# # 1c 1c # #", "# # 1c 1c # #"}, prepare);
     }
 
     void OpenShopWhenAnInterstitialIsDue() {
