@@ -7,15 +7,12 @@ namespace {
 
 using BoostChestTest = PlayTest;
 
-TEST_F(BoostChestTest, AppearsAfterTheFirstStageWithTheOwnedBoostsAndFollowsTheZoom) {
+TEST_F(BoostChestTest, ShowsTheOwnedBoostsAndFollowsTheZoom) {
     options.screenSize = {720, 960};
     StartWithBoard({"# # 12 1 # #", "# # . . # #", "# # . . # #"}, [] { Kestrom::Settings::SetPermanentX2Gold(true); });
     const ChestController& chest = *ChestController::instance;
-    EXPECT_FALSE(chest.Owner().ActiveSelf());
-
-    ASSERT_TRUE(RunUntil([&] { return chest.Owner().ActiveSelf(); }, 120));
     game->RunFrames(2);
-    EXPECT_EQ(int(Kestrom::Settings::CurrentLevel()), 1);
+    EXPECT_TRUE(chest.Owner().ActiveSelf());
     for (const int boost : {0, 1, 2}) EXPECT_EQ(chest.icon[boost]->ActiveSelf(), boost == 1);
     EXPECT_EQ(chest.Owner().Position(), chest.targetPoint3x4[0]->Position());
 

@@ -11,9 +11,8 @@ constexpr const char* WATCH = "GiftBoxVideoPopUp.WatchVideo";
 
 class GiftBoxTest : public RewardTest {
 protected:
-    void Begin(int topLevel) {
-        RewardTest::Begin({"# # " + std::to_string(topLevel) + " 1c # #", "# # 1c 1c # #", "# # 1c 1c # #"},
-                          [] { BoxManager::SetFirstShow(false); });
+    void Begin(int topLevel, const Action& prepare = {}) {
+        RewardTest::Begin({"# # " + std::to_string(topLevel) + " 1c # #", "# # 1c 1c # #", "# # 1c 1c # #"}, prepare);
     }
 
     static bool BoxShows() { return Scene::Find<BoxItem>() != nullptr; }
@@ -49,14 +48,18 @@ TEST_F(GiftBoxTest, ComesOnScheduleAndLeavesByItself) {
     EXPECT_NEAR(Time::Now(), gone + 15, 0.1);
 }
 
-TEST_F(GiftBoxTest, FirstOneWaitsForAWonStageAndEveryOneForAVideo) {
-    RewardTest::Begin({"# # 1c 1c # #", "# # 1c 1c # #", "# # 1c 1c # #"});
+TEST_F(GiftBoxTest, OnlyTheVeryFirstWaitsForItsStage) {
+    Begin(2);
+    BoxManager::instance->levelRequired = 1000;
     EXPECT_FALSE(RunUntil(&BoxShows, 22));
 
-    Start([] {
-        Kestrom::Settings::SetCurrentLevel(1);
-        NoVideos();
-    });
+    Begin(2, [] { BoxManager::SetFirstShow(false); });
+    BoxManager::instance->levelRequired = 1000;
+    EXPECT_TRUE(RunUntil(&BoxShows, 22));
+}
+
+TEST_F(GiftBoxTest, OverdueOneComesAsSoonAsAVideoIsReady) {
+    Begin(2, &NoVideos);
     EXPECT_FALSE(RunUntil(&BoxShows, 22));
     LetVideosLoad();
     EXPECT_TRUE(BoxShows());
@@ -83,7 +86,7 @@ TEST_F(GiftBoxTest, PrefersThePowerUpThatIsNotRunning) {
 TEST_F(GiftBoxTest, ClosedOfferAndUnfinishedVideoGiveNothing) {
     Begin(2);
     CatchBox();
-    EXPECT_TRUE(ShowsText("3 min"));
+    EXPECT_TRUE(ShowsText("3\u00a0min"));
     EXPECT_FALSE(ShowsText("+3"));
     TapUi("GiftBoxVideoPopUp.Close");
 

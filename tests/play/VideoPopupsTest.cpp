@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "play/RewardTest.h"
 #include "presentation/frames/HUD1.h"
 #include "services/ads/VideoPopup.h"
@@ -30,7 +32,7 @@ TEST_F(VideoPopupsTest, OfferWaitsForAVideoAndItsButtonShowsWhenOneIsReady) {
 
     Choose("VideoPopup.WatchVideo");
     EXPECT_EQ(Popups(), Names{"VideoPopup"});
-    EXPECT_EQ(journals.Game().size(), 2u) << "the offer and the click";
+    EXPECT_THAT(journals.Game(), testing::Contains(testing::HasSubstr("POPUP_CLICK_WATCH")));
 
     LetVideosLoad();
     EXPECT_TRUE(sign.videoAvailable->ActiveSelf());

@@ -11,6 +11,7 @@
 #include "presentation/audio/SoundManager.h"
 #include "presentation/frames/HUD1.h"
 #include "presentation/localization/Localizer.h"
+#include "presentation/localization/Wording.h"
 #include "services/ads/VideoData.h"
 #include "services/ads/VideoOffer.h"
 #include "services/analytics/Analytics.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int FADE_FRAMES = 31;
 constexpr float FADE_STEP = 0.1f;
+constexpr std::string_view NO_BREAK_SPACE = "\u00a0";
 
 // One that is not running and would be of use, where there is such a one.
 TimedPowerUp& ChoosePowerUp() {
@@ -34,7 +36,7 @@ TimedPowerUp& ChoosePowerUp() {
 std::string Describe(const TimedPowerUp& powerUp) {
     std::string minutes = Localizer::GetString("PW.MINS_TEXT_VIDEO_BTN", TimeUtils::ToClockString4(powerUp.Duration()));
     std::erase(minutes, '+');
-    return powerUp.descriptionKey.Text() + " <color=#645ee1>" + minutes + "</color>";
+    return powerUp.descriptionKey.Text() + " <color=#645ee1>" + Wording::Replace(minutes, " ", NO_BREAK_SPACE) + "</color>";
 }
 
 }  // namespace

@@ -41,6 +41,9 @@ void ChestController::Awake() {
 void ChestController::Start() {
     const ScreenType screen = Menu::instance->TypeScreen();
     if (screen != ScreenType::Screen9x16) UpdateTargetPoint(screen == ScreenType::Screen3x4 ? 0 : 1);
+
+    // The camera may have announced its first view already.
+    Tween::Cancel(Owner());
     Owner().SetPosition(CurrentPoint().Position());
     Owner().SetLocalScale(CurrentPoint().LocalScale());
 }

@@ -5,8 +5,8 @@
 
 #include "platform/objects/Component.h"
 
-// The chest beside the board whose icons show the permanent boosts that the player owns. It appears once the first
-// stage is won, and has a place and a size for each of the camera's zoom steps.
+// The chest beside the board whose icons show the permanent boosts that the player owns. It shows from stage 1
+// on, and has a place and a size for each of the camera's zoom steps.
 class ChestController : public Component {
 public:
     using Points = std::vector<Ref<Object>>;  // by zoom step

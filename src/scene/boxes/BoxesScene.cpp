@@ -26,7 +26,6 @@ void BuildLuckyBox() {
 
     const auto overlay = canvas.Shade(Palette::DIM).Solid().Hidden();
     reveal.boardViewFake = overlay;
-    overlay.Skeleton("reward_rays", "idle").At(0, 170).Scaled(1.4f);
     reveal.skeletonBox = overlay.Skeleton("lucky_box").At(0, 100).Scaled(1.2f);
     overlay.Picture("ui/ribbon")
         .At(0, 470)
@@ -94,7 +93,7 @@ void BuildBoostChest() {
                   AddBadge(object, "items/boost_lucky", {0.46f, 0.52f})};
     chest.targetPoint = AddChestPoints(root, {3.3f, 3.8f, 4.3f, 4.3f, 4.8f});
     chest.targetPoint3x4 = AddChestPoints(root, {3.7f, 4.3f, 4.9f, 4.9f, 5.5f});
-    chest.targetPoint1x2 = AddChestPoints(root, {2.8f, 3.2f, 3.6f, 3.7f, 4});
+    chest.targetPoint1x2 = AddChestPoints(root, {2.65f, 3.1f, 3.5f, 3.6f, 3.9f});
 
     Listen(root, EventName::COMPLETED_ZOOM_CAMERA, {&chest, &ChestController::ChangingPositionCHest});
     Listen(root, EventName::PERMANENT_BOOST_CHANGED, {&chest, &ChestController::Init});

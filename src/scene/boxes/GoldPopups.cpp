@@ -35,7 +35,7 @@ void BuildGoldBoxPopup(PopupBuilder<GoldBoxDropedPopup> popup) {
     popup.Width(Panel::WIDE);
     popup.Title("BT_GOLDBOX_HEADER");
 
-    const auto pen = popup.Picture("ui/well").Sized(popup.InnerWidth(), 330);
+    const auto pen = popup.Picture("ui/well_dark").Sized(popup.InnerWidth(), 330);
     popup->normalBox = AddPig(pen.Group("Pink pig").At(0, -22).Scaled(1.8f), "pig:pink");
     const auto choice = pen.Group("Green pigs");
     for (const float x : {-198.0f, 0.0f, 198.0f}) {

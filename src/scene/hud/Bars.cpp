@@ -43,6 +43,6 @@ void BuildBars(const Stage& stage) {
     BuildPowerUpButtons(powerUps);
 
     if (Engine::Options().debug) menu.autoMergeBtn = BuildAutoMergeSwitch(canvas);
-    menu.giftBoxPos = canvas.Group("Gift box place").At(Anchor::TopLeft, 90, -380);
+    menu.giftBoxPos = canvas.Group("Gift box place").At(Anchor::TopLeft, 100, -290);
     menu.bossFightEffect = BuildBossBanner(canvas.Inside());
 }
