@@ -16,7 +16,7 @@ namespace {
 constexpr float REVEAL_BUTTON_WIDTH = 360;
 
 // The boost chest stands on the arena's floor near the screen's edge, and grows as the camera draws back.
-constexpr float CHEST_Y = 0.95f;
+constexpr float CHEST_Y = 1.35f;
 constexpr float CHEST_SCALES[] = {0.8f, 0.9f, 1, 1, 1.1f};
 constexpr int CHEST_ORDER = 50;
 
@@ -93,7 +93,7 @@ void BuildBoostChest() {
                   AddBadge(object, "items/boost_lucky", {0.46f, 0.52f})};
     chest.targetPoint = AddChestPoints(root, {3.3f, 3.8f, 4.3f, 4.3f, 4.8f});
     chest.targetPoint3x4 = AddChestPoints(root, {3.7f, 4.3f, 4.9f, 4.9f, 5.5f});
-    chest.targetPoint1x2 = AddChestPoints(root, {2.65f, 3.1f, 3.5f, 3.6f, 3.9f});
+    chest.targetPoint1x2 = AddChestPoints(root, {2.55f, 2.8f, 3.1f, 3.2f, 3.4f});
 
     Listen(root, EventName::COMPLETED_ZOOM_CAMERA, {&chest, &ChestController::ChangingPositionCHest});
     Listen(root, EventName::PERMANENT_BOOST_CHANGED, {&chest, &ChestController::Init});
