@@ -124,6 +124,13 @@ TEST_F(GoldBoxTest, TripledGoldSurvivesAKillAfterThePause) {
     EXPECT_EQ(BoardRows()[1], "# # . G # #");
 }
 
+TEST_F(GoldBoxTest, ClosingTheWindowPaysABrokenPig) {
+    Begin();
+    const double gold = BreakPinkPig();
+    Restart();
+    EXPECT_EQ(Gold(), gold);
+}
+
 TEST_F(GoldBoxTest, MissingOrUnfinishedVideoLeavesThePlainAmount) {
     Begin(&NoVideos);
     const double gold = BreakPinkPig();
