@@ -14,6 +14,9 @@
 #include "scene/popups/QuitPopup.h"
 #include "scene/powerups/PowerUpPopups.h"
 #include "scene/prestige/PrestigePopups.h"
+#include "scene/settings/SettingsPopups.h"
+#include "scene/settings/SocialPopups.h"
+#include "scene/settings/SupportPopups.h"
 #include "scene/shops/CardShopScene.h"
 #include "scene/shops/GemShopScene.h"
 
@@ -43,6 +46,9 @@ void AddPopups(Object& hud) {
     AddQuitPopup(hud);
 
     // Settings and what opens from them
+    AddSettingsPopups(hud);
+    AddSupportPopups(hud);
+    AddSocialPopups(hud);
 }
 
 HUDAnimation& BuildFade(Object& object) {

@@ -311,7 +311,7 @@ void Game::CheckTopCard(int level) {
     if (!Kestrom::Settings::Rated() && std::ranges::count(RATE_LEVELS, level) > 0) StartRoutine(ShowRateLater());
     Analytics::LogMergedCard(level);
     lifetime.SetTopCard(level);
-    // TODO(tools): if (level >= FIRST_SHARED_LEVEL) HUD1::instance->ShowSharePopup();
+    if (level >= FIRST_SHARED_LEVEL) HUD1::instance->ShowSharePopup();
 }
 
 void Game::CheckMergeNewCard(const Card& newCard) {
@@ -332,7 +332,7 @@ Routine Game::ShowRateLater() {
     EngineState<RatePrompt>().waitingShowRate = true;
     co_await WaitSeconds(RATE_DELAY);
     EngineState<RatePrompt>().waitingShowRate = false;
-    // TODO(tools): HUD1::instance->ShowRatePopup();
+    HUD1::instance->ShowRatePopup();
 }
 
 void Game::OnAutoMergeActivated(AbstractPowerUp&) {

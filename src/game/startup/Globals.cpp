@@ -21,25 +21,23 @@
 #include "game/startup/PrestigeReset.h"
 #include "platform/device/ShareChooser.h"
 #include "platform/objects/Engine.h"
-#include "platform/objects/Random.h"
 #include "platform/objects/Scene.h"
 #include "platform/reflection/TypeInfo.h"
 #include "presentation/audio/SoundManager.h"
 #include "presentation/camera/CameraExchange.h"
+#include "presentation/effects/BeerViewManager.h"
 #include "presentation/effects/CoinStore.h"
 #include "presentation/frames/HUD1.h"
 #include "presentation/hud/Menu.h"
 #include "services/ads/Mediation.h"
 #include "services/device/Device.h"
+#include "services/device/SharePopup.h"
 #include "services/device/Utils.h"
-#include "economy/boxes/GoldBoxData.h"
-#include "presentation/effects/BeerViewManager.h"
 
 using Kestrom::Settings;
 
 namespace {
 
-constexpr int SHARE_DRAWS = 99;
 constexpr int RECALL_WAVES = 5;
 constexpr float RECALL_WAVE_SECONDS = 0.4f;
 
@@ -101,8 +99,7 @@ void Globals::ApplyGdprConsent() {
 
 void Globals::OnShareCompleted(const std::string& message) {
     Logger::Debug(message);
-    const bool chest = Random::Range(0, SHARE_DRAWS) < Constants::GoldBoxChestTypePercent;
-    hud->ShowGoldBoxPopUp(GoldBoxData(chest ? GoldBoxType::Chest : GoldBoxType::Normal));
+    SharePopup::OnShared();
 }
 
 PrestigeData Globals::GetPrestigeData() {

@@ -35,6 +35,11 @@ std::string DeviceFacts::UniqueId() {
     return Preferences::GetString(ID_KEY);
 }
 
+std::string DeviceFacts::OperatingSystem() {
+    const utsname system = System();
+    return fmt::format("{} {}", system.sysname, system.release);
+}
+
 std::string DeviceFacts::Model() {
     const utsname system = System();
     return fmt::format("{} {}", system.sysname, system.machine);

@@ -87,6 +87,7 @@ void Dropdown::BuildRow(Object& panel, int index) {
     label.SetAnchors({0, 0}, {1, 1});
     label.SetOffsets({LABEL_INSET, 0}, {-LABEL_INSET, 0});
     label.Add<Text>(options[size_t(index)], caption->Style()).color = caption->color;
+    onRowBuilt(row);
 }
 
 void Dropdown::ShowValue() {

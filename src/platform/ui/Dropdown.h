@@ -17,6 +17,7 @@ public:
     const Sprite* rowSprite = nullptr;
     float rowHeight = 64;
     Event<int> onValueChanged;
+    Event<Object&> onRowBuilt;  // to dress an option's row, before it wakes
 
     const std::vector<std::string>& Options() const { return options; }
     void SetOptions(std::vector<std::string> labels);  // and goes back to the first, without the event

@@ -14,13 +14,13 @@
 #include "economy/prestige/ConfirmPopup.h"
 #include "economy/prestige/MoreBeanPopup.h"
 #include "economy/prestige/PrestigeAskPopup.h"
-#include "game/board/CardInfoPopup.h"
-#include "game/board/NewCardPopup.h"
-#include "game/board/NewTurretPopup.h"
 #include "economy/shops/CardShopPopup.h"
 #include "economy/shops/GemShopPopup.h"
 #include "economy/shops/ReceiveCardPopup.h"
 #include "game/board/Board.h"
+#include "game/board/CardInfoPopup.h"
+#include "game/board/NewCardPopup.h"
+#include "game/board/NewTurretPopup.h"
 #include "game/startup/Globals.h"
 #include "game/startup/QuitGamePopup.h"
 #include "platform/input/Input.h"
@@ -29,9 +29,16 @@
 #include "presentation/frames/NoticePopup.h"
 #include "presentation/frames/NotificationPopup.h"
 #include "presentation/frames/Tutorial.h"
+#include "presentation/hud/LanguagePopup.h"
+#include "presentation/hud/SettingsPanel.h"
+#include "presentation/hud/StatisticPanel.h"
 #include "services/ads/GiftBoxVideoPopUp.h"
 #include "services/ads/SponsorAdsPopup.h"
 #include "services/ads/VideoPopup.h"
+#include "services/device/RatePopup.h"
+#include "services/device/SharePopup.h"
+#include "services/device/SupportPopup.h"
+#include "services/device/ThankyouPopup.h"
 
 const TypeInfo& HUD1::Type() {
     // clang-format off
@@ -75,6 +82,13 @@ const TypeInfo& HUD1::Type() {
         AutoAssign("quitGamePopup", &HUD1::quitGamePopup),
 
         // Settings and what opens from them
+        AutoAssign("settingsPanel", &HUD1::settingsPanel),
+        AutoAssign("languagePopup", &HUD1::languagePopup),
+        AutoAssign("statisticPopup", &HUD1::statisticPopup),
+        AutoAssign("supportPopup", &HUD1::supportPopup),
+        AutoAssign("thankyouPopup", &HUD1::thankyouPopup),
+        AutoAssign("ratePopup", &HUD1::ratePopup),
+        AutoAssign("sharePopup", &HUD1::sharePopup),
     });
     // clang-format on
     return type;
@@ -226,3 +240,31 @@ void HUD1::ShowQuitGamePopup() {
 }
 
 // Settings and what opens from them
+
+void HUD1::ShowSettingsPanel() {
+    OpenInstead(*settingsPanel);
+}
+
+void HUD1::ShowLanguagePopup() {
+    Open(*languagePopup);
+}
+
+void HUD1::ShowStatisticPopup() {
+    Open(*statisticPopup);
+}
+
+void HUD1::ShowSupportPopup() {
+    Open(*supportPopup);
+}
+
+void HUD1::ShowThankyouPopup(const std::string& info) {
+    Open(*thankyouPopup, info);
+}
+
+void HUD1::ShowRatePopup() {
+    Open(*ratePopup);
+}
+
+void HUD1::ShowSharePopup() {
+    Show<SharePopup>(true, {}, false, true);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class Object;
+
+// The settings, the languages and the statistics.
+void AddSettingsPopups(Object& hud);

@@ -1,0 +1,6 @@
+#pragma once
+
+class Object;
+
+// The support form and its thanks.
+void AddSupportPopups(Object& hud);
