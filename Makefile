@@ -4,7 +4,7 @@ PREFIX ?= /usr/local
 BUILD := build/$(PRESET)
 SOURCES := '*.h' '*.cpp'
 
-.PHONY: run build test bench install format format-changed check configure packages clean
+.PHONY: run build test bench bench-long install format format-changed check configure packages clean
 
 run: build
 	$(BUILD)/quorvant $(ARGS)
@@ -16,9 +16,11 @@ test: build
 	cmake --build $(BUILD) --target quorvant-tests
 	ctest --test-dir $(BUILD) --parallel $$(nproc) --output-on-failure --no-tests=error $(ARGS)
 
-bench: build
+bench: FILTER := -^Long
+bench-long: FILTER := ^Long
+bench bench-long: build
 	cmake --build $(BUILD) --target quorvant-bench
-	$(BUILD)/quorvant-bench $(ARGS)
+	$(if $(DISPLAY),,xvfb-run -a) $(BUILD)/quorvant-bench --benchmark_filter='$(FILTER)' $(ARGS)
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

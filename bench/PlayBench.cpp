@@ -1,56 +1,143 @@
-#include <algorithm>
-
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include "Allocations.h"
-#include "drive/Driver.h"
-#include "foundation/storage/PersistentDataStorage.h"
-#include "foundation/storage/Settings.h"
-#include "game/board/Board.h"
-#include "game/startup/Constants.h"
-#include "platform/device/Preferences.h"
+#include "Figures.h"
+#include "FullBoard.h"
+#include "game/startup/GameSave.h"
+#include "platform/device/Files.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Graphics.h"
-#include "platform/serialization/RecordTable.h"
-#include "presentation/frames/Tutorial.h"
-#include "support/TempFolder.h"
 
 namespace {
 
-// One cannon of every level, against a monster that they will not beat.
-void StageFullBoard() {
-    std::vector<Card::Data> cards;
-    std::vector<Board::CellData> cells;
-    for (int i = 0; i < Constants::MAX_CARD_LEVEL; ++i) {
-        cards.push_back({.level = i + 1, .revealed = true});
-        cells.push_back({.cardIndex = i, .locked = false});
-    }
-    const Board::Data board{Constants::MAX_ROWS, Constants::MAX_COLUMNS, int(cells.size()) - 1, cards, cells};
-    PersistentDataStorage::Instance().Set(Board::_Key, StoredValue::From(board));
-    Kestrom::Settings::SetCurrentLevel(500);
-    Preferences::SetInt(Tutorial::SHOWN_KEY, 1);
+constexpr double FRAME_MILLISECONDS = 1000.0 / Driver::FRAMES_PER_SECOND;
+constexpr std::array SHOP_BUTTONS{"BottomBanner.ShowCardShopPopup", "BottomBanner.ShowGemShopPopup"};
+
+double ThreadMilliseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
 }
 
-// A frame of the whole game with 36 cannons firing. Of the 16.7 ms that a frame has, its logic may take 1 %, and 3 %
-// with the draw list; the median frame allocates nothing, and drawing takes at most 10 calls.
+// A minute of the whole game with 36 cannons firing: its logic alone, or with the draw list.
 void FrameOfAFullBoard(benchmark::State& state) {
     const bool withDrawList = state.range() != 0;
-    const TempFolder folder;
-    Driver game({.dataDir = folder.Path(), .virtualUtc = 1'800'000'000}, StageFullBoard);
-    game.Wait(10);
-    game.Draw(1);
-    state.counters["draw calls"] = Graphics::DrawCalls();
+    FullBoard board;
+    Graphics::BuildScene();
 
-    std::vector<int64_t> allocations;
+    std::vector<double> allocations;
     allocations.reserve(state.max_iterations);
+    const double start = ThreadMilliseconds();
     for (auto _ : state) {
         const int64_t before = AllocationCount();
-        game.RunFrames(1);
+        board.game.RunFrames(1);
         if (withDrawList) Graphics::BuildScene();
-        allocations.push_back(AllocationCount() - before);
+        allocations.push_back(double(AllocationCount() - before));
     }
-    std::ranges::sort(allocations);
-    state.counters["median allocations"] = double(allocations[allocations.size() / 2]);
+    const double share = (ThreadMilliseconds() - start) / double(state.iterations()) / FRAME_MILLISECONDS;
+    state.SetLabel(AgainstLimit(share * 100, "% of a 60 Hz frame", withDrawList ? 3 : 1) + ", " +
+                   AgainstLimit(Median(allocations), "allocations in the median frame", 0));
 }
 BENCHMARK(FrameOfAFullBoard)->ArgName("drawList")->Arg(0)->Arg(1)->Iterations(3600)->Unit(benchmark::kMicrosecond);
+
+// How many times over the frame's triangles cover the screen, which is what a software rasteriser pays for.
+double Overdraw(const DrawList& list) {
+    double area = 0;
+    for (size_t i = 0; i < list.Indices().size(); i += 3) {
+        const auto corner = [&](size_t n) {
+            return glm::clamp(list.Vertices()[list.Indices()[i + n]].position, float2(0), float2(list.Size()));
+        };
+        const float2 u = corner(1) - corner(0);
+        const float2 v = corner(2) - corner(0);
+        area += std::abs(u.x * v.y - u.y * v.x) / 2;
+    }
+    return area / (list.Size().x * list.Size().y);
+}
+
+// Through GL, with no shop open (0), the card shop (1) or the gem shop (2). The CPU time is that of all threads.
+void DrawAFullBoard(benchmark::State& state) {
+    FullBoard board;
+    if (state.range() > 0) board.game.Tap(Driver::Ui(SHOP_BUTTONS[size_t(state.range() - 1)]));
+    board.game.Draw(Driver::FRAMES_PER_SECOND);
+
+    int calls = 0;
+    for (auto _ : state) {
+        board.game.Draw(1);
+        calls = std::max(calls, Graphics::DrawCalls());
+    }
+    state.SetLabel(fmt::format("{}, overdraw {:.1f}", AgainstLimit(calls, "draw calls", state.range() > 0 ? 20 : 10),
+                               Overdraw(Graphics::BuildScene())));
+}
+BENCHMARK(DrawAFullBoard)
+    ->ArgName("shop")
+    ->DenseRange(0, SHOP_BUTTONS.size())
+    ->Iterations(120)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The least that leaves a file whole, old or new, when the power fails.
+bool ReplaceDurably(const std::filesystem::path& path) {
+    static constexpr std::array<char, 1024> BYTES{};
+    const std::string temporary = path.string() + ".tmp";
+    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int folder = open(path.parent_path().c_str(), O_RDONLY);
+    const bool replaced = write(file, BYTES.data(), BYTES.size()) > 0 && fsync(file) == 0 &&
+                          rename(temporary.c_str(), path.c_str()) == 0 && fsync(folder) == 0;
+    close(file);
+    close(folder);
+    return replaced;
+}
+
+// The folders are temporary ones: point TMPDIR at the disk that is to be measured.
+void SaveTheWholeGame(benchmark::State& state) {
+    FullBoard board;
+    const TempFolder floorFolder;
+    int files = 0;
+    Files::SetHook([&files](Files::Step step, const Files::Path&) { files += step == Files::Step::Write; });
+
+    std::vector<double> saves, floors;
+    for (auto _ : state) {
+        board.game.Wait(1);
+        files = 0;
+        saves.push_back(MillisecondsOf(GameSave::Run));
+        floors.push_back(MillisecondsOf([&] {
+            for (int i = 0; i < files; ++i) {
+                if (!ReplaceDurably(floorFolder / std::to_string(i))) throw std::runtime_error("The disk failed");
+            }
+        }));
+    }
+    Files::SetHook({});
+    state.SetLabel(fmt::format("{} files in {}", files, AgainstFloor(Median(saves), Median(floors), "ms", 1.5)));
+}
+BENCHMARK(SaveTheWholeGame)->Iterations(51)->Unit(benchmark::kMillisecond);
+
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+// The board fights its way up from the first stage and then farms; once a minute a shop is opened, drawn and closed.
+// It takes minutes, so `make bench` leaves it to `make bench-long`.
+void LongMemoryOverADay(benchmark::State& state) {
+    FullBoard board(1);
+    std::vector<double> hourly;
+    for (auto _ : state) {
+        for (size_t minute = 0; minute < 60; ++minute) {
+            board.game.Draw(1);
+            board.game.Tap(Driver::Ui(SHOP_BUTTONS[minute % SHOP_BUTTONS.size()]));
+            board.game.Wait(1);
+            board.game.Draw(1);
+            board.game.Back();
+            board.game.Wait(59);
+        }
+        hourly.push_back(HeapMegabytes());
+    }
+    state.SetLabel(fmt::format("heap in use after 1, 6, 12 and 24 hours: {:.2f}, {:.2f}, {:.2f} and {:.2f} MB",
+                               hourly[0], hourly[5], hourly[11], hourly[23]));
+}
+BENCHMARK(LongMemoryOverADay)->Iterations(24)->Unit(benchmark::kSecond);
 
 }  // namespace

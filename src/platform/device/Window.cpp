@@ -8,6 +8,7 @@
 
 #include "platform/input/InputQueue.h"
 #include "platform/objects/Engine.h"
+#include "platform/objects/Log.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/TextInput.h"
@@ -100,6 +101,7 @@ void Window::Run(Engine& engine) {
 void Window::RunFrame(Engine& engine) {
     engine.Frame(TakeElapsed(), {this, &Window::Draw});
     context.Present();
+    if (!std::exchange(presented, true)) Log::Info("The first frame is on screen");
     FollowTextFocus();
     SleepUntilNextFrame(engine.targetFrameRate);
 }

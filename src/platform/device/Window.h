@@ -40,5 +40,6 @@ private:
     int2 screenSize;
     double lastTick = 0;
     double nextFrame = 0;
+    bool presented = false;
     std::optional<float2> heldAt;
 };

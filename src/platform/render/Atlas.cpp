@@ -11,7 +11,7 @@ template <size_t Count>
 std::array<float, Count> Numbers(const DataValue& list) {
     const std::vector<DataValue> items = list.Items();
     if (items.size() != Count) list.Fail(fmt::format("must hold {} numbers", Count));
-    std::array<float, Count> numbers;
+    std::array<float, Count> numbers{};
     std::ranges::transform(items, numbers.begin(), [](const DataValue& item) { return item.Float(); });
     return numbers;
 }

@@ -1,0 +1,109 @@
+// The real program with a full board, beside a bare SDL and GL window (tools/bare-window). Each runs as a child
+// process, on the display if there is one and otherwise on SDL's offscreen driver.
+
+#include <cstdlib>
+#include <fstream>
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include "ChildProcess.h"
+#include "Figures.h"
+#include "FullBoard.h"
+#include "platform/assets/Assets.h"
+
+namespace {
+
+using Command = std::vector<std::string>;
+
+constexpr std::string_view FIRST_FRAME = "The first frame is on screen";
+constexpr double WATCHED_SECONDS = 5;
+
+// The two command lines, and the saves that the game starts from.
+class Programs {
+public:
+    Programs() {
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        FullBoard board;
+        board.game.Quit();
+        std::filesystem::copy(board.folder.Path(), saves.Path());
+        std::ofstream(saves / "config.json") << R"({"ntp_host": "127.0.0.1"})";
+    }
+
+    Command Bare() const { return {Assets::ProgramFolder() / "quorvant-bare-window"}; }
+    Command Game() const {
+        return {Assets::ProgramFolder() / "quorvant", "--verbose", "--size=540x960",
+                "--data-dir=" + saves.Path().string(), "--config=" + (saves / "config.json").string()};
+    }
+
+private:
+    TempFolder saves;
+};
+
+double MillisecondsToFirstFrame(const Command& command) {
+    std::optional<ChildProcess> child;
+    return MillisecondsOf([&] { child.emplace(command).WaitFor(FIRST_FRAME); });
+}
+
+void StartToFirstFrame(benchmark::State& state) {
+    const Programs programs;
+    std::vector<double> game, bare;
+    for (auto _ : state) {
+        bare.push_back(MillisecondsToFirstFrame(programs.Bare()));
+        game.push_back(MillisecondsToFirstFrame(programs.Game()));
+    }
+    state.SetLabel(AgainstFloor(Median(game), Median(bare), "ms", 3));
+}
+BENCHMARK(StartToFirstFrame)->Iterations(9)->Unit(benchmark::kMillisecond);
+
+struct Use {
+    ChildProcess::CpuPercent cpu;
+    double peakMegabytes;
+};
+
+Use UseOf(const Command& command) {
+    const ChildProcess child(command);
+    child.WaitFor(FIRST_FRAME);
+    return {child.CpuOver(WATCHED_SECONDS), child.PeakMegabytes()};
+}
+
+void PeakMemory(benchmark::State& state) {
+    const Programs programs;
+    for (auto _ : state) {
+        const double bare = UseOf(programs.Bare()).peakMegabytes;
+        state.SetLabel(AgainstFloor(UseOf(programs.Game()).peakMegabytes, bare, "MB", 2));
+    }
+}
+BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+// While it plays, the game draws 60 frames a second and sleeps between them, so its use is that of its frames. Without
+// a GPU most of that is the rasteriser's.
+void CpuWhilePlaying(benchmark::State& state) {
+    const Programs programs;
+    for (auto _ : state) {
+        const Use bare = UseOf(programs.Bare());
+        const Use game = UseOf(programs.Game());
+        state.SetLabel(fmt::format("{:.1f} % of a core, floor {:.1f} %; the main thread sleeps {:.0f} % of the time",
+                                   game.cpu.whole, bare.cpu.whole, 100 - game.cpu.mainThread));
+    }
+}
+BENCHMARK(CpuWhilePlaying)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Unmapping a window is how X minimises it.
+void CpuWhileMinimised(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) return state.SkipWithError("needs an X display: run it under xvfb-run");
+    const Programs programs;
+    for (auto _ : state) {
+        const ChildProcess child(programs.Game());
+        child.WaitFor(FIRST_FRAME);
+        const std::string minimise =
+            fmt::format("xdotool search --all --pid {} --name Quorvant windowunmap", child.Id());
+        if (std::system(minimise.c_str()) != 0) return state.SkipWithError("xdotool could not minimise the window");
+        child.CpuOver(1);  // pausing saves the game
+        state.SetLabel(AgainstLimit(child.CpuOver(WATCHED_SECONDS).whole, "% of a core", 1));
+    }
+}
+BENCHMARK(CpuWhileMinimised)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
