@@ -4,7 +4,7 @@
 
 std::string FullTypeName(const std::type_info& type) {
     std::string name = TypeName(type);
-    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.replace(at, 2, ".");
+    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.replace(at, 2, 1, '.');
     return name;
 }
 
