@@ -1,0 +1,20 @@
+#pragma once
+
+#include "play/RewardTest.h"
+
+// The whole game, for tests of the settings panel and what opens from it.
+class PanelTest : public RewardTest {
+protected:
+    static inline const Names PAIR_OF_ONES{"# # 1 1 # #", "# # . . # #", "# # . . # #"};
+
+    // By the button `OnClick_<name>Btn`, opening the settings first where they are not on top.
+    void OpenFromSettings(const std::string& name) {
+        if (Popups().empty()) Choose("TopBanner.ShowSetting");
+        Choose("SettingsPanel.OnClick_" + name + "Btn");
+        game->Wait(0.5);
+    }
+
+    void CloseAll() {
+        for (size_t open = Popups().size(); open > 0; --open) game->Back();
+    }
+};
