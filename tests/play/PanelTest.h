@@ -15,6 +15,7 @@ protected:
     }
 
     void CloseAll() {
-        for (size_t open = Popups().size(); open > 0; --open) game->Back();
+        for (int press = 0; press < 5 && !Popups().empty(); ++press) game->Back();
+        EXPECT_EQ(Popups(), Names{});
     }
 };

@@ -23,6 +23,9 @@ using Language = Localizer::Language;
 
 class SettingsPlayTest : public PanelTest {
 protected:
+    // Its popup would cover the one that a bar's button opens.
+    static void NoSponsor() { AppSettings::Override("interstitial_ads", false); }
+
     static float MusicVolume() { return SoundManager::instance->backGroundSound->Volume(); }
     static float EffectVolume() { return SoundManager::instance->effectSound->Volume(); }
 
@@ -142,7 +145,7 @@ TEST_F(SettingsPlayTest, ALanguageHoldsAtOnceAndAfterARestart) {
 // Every screen is seen in English first, so that a text which is filled only once shows up.
 TEST_F(SettingsPlayTest, ALanguageChangeReachesEveryText) {
     UseSaves("midgame");
-    Start([] { AppSettings::Override("interstitial_ads", false); });
+    Start(&NoSponsor);
     game->Wait(2);
     CloseAll();
     Tour({});
@@ -163,7 +166,10 @@ TEST_F(SettingsPlayTest, ALanguageChangeReachesEveryText) {
 }
 
 TEST_F(SettingsPlayTest, EveryStatisticShownAdvancesInPlay) {
-    StartWithBoard(PAIR_OF_ONES, [] { Settings::SetCurrentRace(Constants::PrestigeStage, 11, true); });
+    StartWithBoard(PAIR_OF_ONES, [] {
+        NoSponsor();
+        Settings::SetCurrentRace(Constants::PrestigeStage, 11, true);
+    });
     const auto before = Statistics();
 
     ASSERT_TRUE(RunUntil([] { return Arena::current->State() == FightingState::FIGHTING; }));

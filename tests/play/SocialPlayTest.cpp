@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "foundation/storage/FileUtils.h"
+#include "game/board/Game.h"
 #include "platform/assets/AppSettings.h"
 #include "platform/render/Bitmap.h"
 #include "platform/ui/Image.h"
@@ -95,6 +96,18 @@ TEST_F(SocialPlayTest, TheGameAsksForARatingUntilThePlayerHasGoneToTheStore) {
     game->Quit();
 
     EXPECT_FALSE(asksAfter(30));
+}
+
+TEST_F(SocialPlayTest, TheRequestForARatingOutlastsAPrestige) {
+    Reach(12);
+    CloseAll();
+    const Ref<Game> before = Game::instance;
+    Globals::Prestige();
+    ASSERT_TRUE(RunUntil([&] { return !before; }));
+    game->Wait(19);
+    EXPECT_EQ(Popups(), Names{});
+    game->Wait(2);
+    EXPECT_EQ(Popups(), Names{"RatePopup"});
 }
 
 TEST_F(SocialPlayTest, TheStarsOnlyLightUp) {

@@ -88,7 +88,7 @@ public:
     int64_t LastCloudSaveTicks() const { return wrapper.lastCloudSaveTicks; }
     void SetLastCloudSaveTicks(int64_t value) { Change(wrapper.lastCloudSaveTicks, value); }
 
-    // The game advances none of these: they keep what the file held.
+    // Play advances only those that the statistics panel shows; the others keep what the file held.
     int DataVersion() const { return wrapper.version; }
     void SetDataVersion(int value) { Change(wrapper.version, value); }
     int64_t TotalTaps() const { return wrapper.totalTaps; }

@@ -34,11 +34,7 @@ HttpRequest Feedback::GetSendRequest(FeedbackData data) {
     data.Set("time_since_install", NumberText(TimeUtils::TimespanHours(lifetime.TimeSinceInstall(), 0)));
     data.Set("app_version", NumberText(Utils::GetAppVersionCode()));
     data.GenerateSignature(CryptoUtils::Secret1(), "signature");
-
-    HttpRequest request;
-    request.url = AppSettings::Text("backend_url");
-    request.body = data.GetFormBody();
-    return request;
+    return {.url = AppSettings::Text("backend_url"), .body = UrlEncoding::Form(data.Data())};
 }
 
 std::string Feedback::Sign(std::string_view key, std::string_view message) {

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
-
 #include "platform/device/DeviceFacts.h"
 #include "platform/render/RichText.h"
 #include "services/device/Feedback.h"
 
 namespace {
 
-using Field = FeedbackData::Fields::value_type;
+using Field = FormFields::value_type;
 
 // The backend counts in UTF-16 units. A character that would straddle the limit is left out whole.
 std::string_view Cut(std::string_view text) {
@@ -21,19 +19,6 @@ std::string_view Cut(std::string_view text) {
         if (units > Feedback::MaxFieldLength) return text.substr(0, character->offset);
     }
     return text;
-}
-
-std::string UrlEncoded(std::string_view text) {
-    constexpr std::string_view RESERVED = R"(@&;:<>=?"'/\!#%+$,{}|^[]`)";
-    std::string encoded;
-    for (const char byte : text) {
-        if (byte > ' ' && byte <= '~' && RESERVED.find(byte) == RESERVED.npos) {
-            encoded += byte;
-        } else {
-            encoded += fmt::format("%{:02x}", uint8_t(byte));
-        }
-    }
-    return encoded;
 }
 
 }  // namespace
@@ -62,7 +47,7 @@ std::optional<std::string> FeedbackData::Get(std::string_view key) const {
 }
 
 std::string FeedbackData::GetSignString(std::string_view separator, std::string_view exclude) const {
-    Fields sorted = data;
+    FormFields sorted = data;
     std::ranges::sort(sorted);
     std::string text;
     for (const auto& [key, value] : sorted) {
@@ -76,15 +61,7 @@ void FeedbackData::GenerateSignature(std::string_view key, std::string_view sign
 }
 
 std::string FeedbackData::GetDataString() const {
-    return Join([](std::string_view text) { return std::string(text); });
-}
-
-std::string FeedbackData::GetFormBody() const {
-    return Join(&UrlEncoded);
-}
-
-std::string FeedbackData::Join(std::string (*encode)(std::string_view)) const {
     std::string text;
-    for (const auto& [key, value] : data) text += (text.empty() ? "" : "&") + encode(key) + "=" + encode(value);
+    for (const auto& [key, value] : data) text += (text.empty() ? "" : "&") + key + "=" + value;
     return text;
 }

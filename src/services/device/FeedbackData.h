@@ -3,20 +3,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
+
+#include "platform/net/UrlEncoding.h"
 
 // The fields of a support message, in the order in which they were first set. It starts with the facts of the device.
 class FeedbackData {
 public:
-    using Fields = std::vector<std::pair<std::string, std::string>>;
-
     FeedbackData();
 
     // An empty value removes the field, and a long one is cut to Feedback::MaxFieldLength.
     void Set(std::string_view key, std::string_view value);
     std::optional<std::string> Get(std::string_view key) const;
-    const Fields& Data() const { return data; }
+    const FormFields& Data() const { return data; }
 
     std::optional<std::string> Email() const { return Get("email"); }
     void SetEmail(std::string_view value) { Set("email", value); }
@@ -31,11 +29,9 @@ public:
     // Signs all other fields with `key`, into the field named `signature`.
     void GenerateSignature(std::string_view key, std::string_view signature);
 
-    std::string GetDataString() const;  // key=value&key=value, as they are
-    std::string GetFormBody() const;    // the same, URL-encoded
+    // key=value&key=value, with nothing encoded.
+    std::string GetDataString() const;
 
 private:
-    std::string Join(std::string (*encode)(std::string_view)) const;
-
-    Fields data;
+    FormFields data;
 };
