@@ -5,8 +5,6 @@
 // The whole game, for tests of the settings panel and what opens from it.
 class PanelTest : public RewardTest {
 protected:
-    static inline const Names PAIR_OF_ONES{"# # 1 1 # #", "# # . . # #", "# # . . # #"};
-
     // By the button `OnClick_<name>Btn`, opening the settings first where they are not on top.
     void OpenFromSettings(const std::string& name) {
         if (Popups().empty()) Choose("TopBanner.ShowSetting");

@@ -1,5 +1,6 @@
 #include <re2/re2.h>
 
+#include "economy/pieces/PieceManager.h"
 #include "foundation/storage/PreslessData.h"
 #include "game/battle/Arena.h"
 #include "game/battle/Monster.h"
@@ -166,19 +167,28 @@ TEST_F(SettingsPlayTest, ALanguageChangeReachesEveryText) {
 }
 
 TEST_F(SettingsPlayTest, EveryStatisticShownAdvancesInPlay) {
-    StartWithBoard(PAIR_OF_ONES, [] {
+    StartWithBoard({"# 4 . . . #", "# . . . . #", "# . . . . #"}, [] {
         NoSponsor();
-        Settings::SetCurrentRace(Constants::PrestigeStage, 11, true);
+        Settings::SetCurrentRace(Constants::PrestigeStage, 10, true);
+        PreslessData::Instance().SetMaxLevelUnlocked(4);
     });
     const auto before = Statistics();
 
-    ASSERT_TRUE(RunUntil([] { return Arena::current->State() == FightingState::FIGHTING; }));
-    Arena::current->AttackDamage(Arena::current->monster->MonsterHp(), false, false);
+    for (int lap = 10; lap <= 11; ++lap) {
+        ASSERT_TRUE(RunUntil([] { return Arena::current->State() == FightingState::FIGHTING; }));
+        Arena::current->AttackDamage(Arena::current->monster->MonsterHp(), false, false);
+        game->Wait(3);
+    }
     for (int tap = 0; tap < 12; ++tap) Choose("TapTap.OnClick");
-    Choose("TopBanner.ShowAchievementPopup");
-    Choose("AchievementView.Collect");
-    game->Wait(3);
+
+    // Gems come only from selling the pieces of a fully evolved cannon.
+    PieceManager::Instance()->GetPiece(2)->BindPersistentData(StoredValue::From(Piece::Data{{}, 7, 10}));
+    for (const char* button :
+         {"BottomBanner.ShowCardShopPopup", "CardItem.ShowCannonInfo#0", "CannonInfo.SellPieces"}) {
+        Choose(button);
+    }
     CloseAll();
+
     Globals::Prestige();
     game->Wait(61);
     game->Away(2 * 86400 + 5 * 3600 + 6 * 60);
