@@ -17,6 +17,7 @@
 #include "scene/board/TapButton.h"
 #include "scene/boxes/BoxesScene.h"
 #include "scene/camera/CameraFitting.h"
+#include "scene/consent/ConsentScene.h"
 #include "scene/hud/Bars.h"
 #include "scene/hud/Rewards.h"
 #include "scene/powerups/PowerUpIcons.h"
@@ -70,6 +71,7 @@ void BuildMainScene() {
     BuildPowerUpIcons(stage);
 
     // Consent and the developers' tools.
+    BuildConsent();
 
     BuildSystemScreens();
 }

@@ -8,16 +8,6 @@ namespace {
 
 constexpr float CAMERA_Z = -10;
 
-Camera& AddCamera(std::string name, Stage::Layer layer, float2 center) {
-    Object& object = Scene::Create(std::move(name));
-    object.SetPosition({center, CAMERA_Z});
-    auto& camera = object.Add<Camera>();
-    camera.orthographicSize = Canvas::REFERENCE_SIZE.y / PIXELS_PER_UNIT / 2;
-    camera.depth = layer;
-    camera.layerMask = 1u << layer;
-    return camera;
-}
-
 Object& AddRoot(std::string name, Stage::Layer layer, float2 position) {
     Object& root = Scene::Create(std::move(name));
     root.SetLayer(layer);
@@ -29,9 +19,9 @@ Object& AddRoot(std::string name, Stage::Layer layer, float2 position) {
 
 Stage::Stage()
     : boardCamera(AddCamera("Board Camera", WORLD, {})),
-      uiCamera(AddCamera("UI Camera", BARS, INTERFACE_CENTER)),
-      coinCamera(AddCamera("Coin Camera", COINS, INTERFACE_CENTER)),
-      popupCamera(AddCamera("Popup Camera", POPUPS, INTERFACE_CENTER)),
+      uiCamera(AddCamera("UI Camera", BARS)),
+      coinCamera(AddCamera("Coin Camera", COINS)),
+      popupCamera(AddCamera("Popup Camera", POPUPS)),
       world(AddRoot("World", WORLD, {})),
       bars(AddCanvas("Bars", BARS, "UI")),
       coins(AddRoot("Coins", COINS, INTERFACE_CENTER)),
@@ -39,6 +29,16 @@ Stage::Stage()
       overlay(AddCanvas("Overlay", POPUPS, "Overlay")) {
     boardCamera.isMain = true;
     boardCamera.background = Palette::INK;
+}
+
+Camera& Stage::AddCamera(std::string name, Layer layer, float2 center) {
+    Object& object = Scene::Create(std::move(name));
+    object.SetPosition({center, CAMERA_Z});
+    auto& camera = object.Add<Camera>();
+    camera.orthographicSize = Canvas::REFERENCE_SIZE.y / PIXELS_PER_UNIT / 2;
+    camera.depth = layer;
+    camera.layerMask = 1u << layer;
+    return camera;
 }
 
 Widget<Canvas> Stage::AddCanvas(std::string name, Layer layer, std::string_view sortingLayer, int order) {
