@@ -47,7 +47,9 @@ void Component::Sync() {
     if (held) return;
     if (!awake && !removed && owner->ActiveInScene()) {
         awake = true;
+        held = true;  // or an Awake that switches its component or object on would get OnEnable in its midst
         Call(&Component::Awake);
+        held = false;
     }
     const bool shouldRun = awake && enabled && !removed && owner->ActiveInScene();
     if (shouldRun == running) return;

@@ -92,6 +92,12 @@ void Object::Detach(Component& component) {
 void Object::UpdateActivity() {
     std::vector<Component*>& affected = Scene::Current().syncing;
     const size_t first = affected.size();
+
+    // When an OnDisable brings the object back, its other components have lost their routines and must hear of it too.
+    for (size_t i = 0; i < first && activeSelf && !activeInScene; ++i) {
+        if (affected[i]->owner->IsUnder(*this)) affected[i]->Sync();
+    }
+
     SpreadActivity(affected);
     for (size_t i = first, end = affected.size(); i < end; ++i) affected[i]->Sync();
     affected.resize(first);

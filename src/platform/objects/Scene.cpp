@@ -77,20 +77,19 @@ void Scene::RunStarts() {
     starting.clear();
 }
 
+// Nothing leaves the list before the pass is over, so a component that is switched off and on again is not called
+// twice.
 void Scene::RunPass(Component::Pass pass) {
     PassList& list = *std::ranges::find(passes, pass, &PassList::pass);
-    size_t staying = 0;
     for (size_t i = 0; i < list.members.size(); ++i) {
         Component* const component = list.members[i];
-        if (!component) continue;
-        if (component->running && component->started) component->Call(list.hook);
-        if (component->running && !(component->skipped & pass)) {
-            list.members[staying++] = list.members[i];
-        } else {
-            component->listed &= ~pass;
-        }
+        if (component && component->running && component->started) component->Call(list.hook);
     }
-    list.members.resize(staying);
+    std::erase_if(list.members, [pass](Component* component) {
+        if (!component) return true;
+        if (!component->running || (component->skipped & pass)) component->listed &= ~pass;
+        return !(component->listed & pass);
+    });
 }
 
 // Starts run again before the animations, so that nothing made during the frame is drawn unstarted.

@@ -8,7 +8,12 @@ Object& Template::Instantiate(Object* parent) const {
     if (!build) throw std::logic_error("Instantiated an empty template");
     Object& object = Scene::Create(name, parent);
     object.source = *this;
-    Scene::Build([&] { object.source.build(object); });
+    try {
+        Scene::Build([&] { object.source.build(object); });
+    } catch (...) {
+        object.DestroyNow();
+        throw;
+    }
     return object;
 }
 

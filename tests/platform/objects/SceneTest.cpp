@@ -13,17 +13,25 @@ std::string TakeTrace() {
 
 class Probe : public Component {
 public:
+    Action onAwake;
     Action onUpdate;
+    Action onDisable;
 
     void Note(std::string_view what) { EngineState<Trace>().text += Owner().name + "." + std::string(what) + " "; }
     void Ping() { Note("Ping"); }
 
 private:
-    void Awake() override { Note("Awake"); }
+    void Awake() override {
+        onAwake();
+        Note("Awake");
+    }
     void OnEnable() override { Note("Enable"); }
     void Start() override { Note("Start"); }
     void Update() override { onUpdate(); }
-    void OnDisable() override { Note("Disable"); }
+    void OnDisable() override {
+        Note("Disable");
+        onDisable();
+    }
     void OnDestroy() override { Note("Destroy"); }
 };
 
@@ -80,6 +88,43 @@ TEST_F(SceneTest, AFrameSurvivesExceptionsAndSelfDestruction) {
     EXPECT_EQ(updates, 3);
     EXPECT_EQ(CaughtCount(), 3);
     EXPECT_TRUE(log.Has("broken"));
+}
+
+TEST_F(SceneTest, AComponentSwitchedOffAndOnWithinAFrameIsUpdatedOnce) {
+    Probe& pooled = AddProbe("pooled");
+    int updates = 0;
+    pooled.onUpdate = [&] {
+        ++updates;
+        pooled.Owner().SetActive(false);
+    };
+    AddProbe("spawner").onUpdate = [&] { pooled.Owner().SetActive(true); };
+    RunFrames(3);
+    EXPECT_EQ(updates, 3);
+}
+
+TEST_F(SceneTest, HooksThatSwitchTheirOwnObjectKeepTheirOrder) {
+    Ref<Probe> parent;
+    Scene::Build([&] {
+        parent = AddProbe("p");
+        parent->onAwake = [&] { parent->SetEnabled(true); };
+        AddProbe("c", &parent->Owner());
+    });
+    EXPECT_EQ(TakeTrace(), "p.Awake p.Enable c.Awake c.Enable ");
+
+    parent->onDisable = [&] { parent->Owner().SetActive(true); };
+    parent->Owner().SetActive(false);
+    parent->onDisable = nullptr;
+    EXPECT_EQ(TakeTrace(), "p.Disable c.Disable p.Enable c.Enable ");
+}
+
+TEST_F(SceneTest, ATemplateThatFailsLeavesNothingBehind) {
+    const Template broken("broken", [](Object& object) {
+        AddProbe("part", &object);
+        throw std::runtime_error("broken");
+    });
+    const int before = Scene::ObjectCount();
+    EXPECT_THROW(broken.Instantiate(), std::runtime_error);
+    EXPECT_EQ(Scene::ObjectCount(), before);
 }
 
 TEST_F(SceneTest, ARaiseWalksASnapshotAndSkipsTheDead) {
