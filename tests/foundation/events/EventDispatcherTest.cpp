@@ -1,5 +1,6 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/EventListener.h"
+#include "foundation/events/Property.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -105,6 +106,14 @@ TEST(PriorityListTest, PlacesTiesInFrontExceptAtTheEnd) {
     std::string order;
     for (const Item& item : list) order += item.name;
     EXPECT_EQ(order, "faebcd");
+}
+
+TEST(PropertyTest, TellsOnlyOfADifferentValue) {
+    Property<int> property(1);
+    std::vector<int> heard;
+    property.Changed += [&](int value) { heard.push_back(value); };
+    for (const int value : {1, 2, 2, 1}) property.SetValue(value);
+    EXPECT_EQ(heard, (std::vector{2, 1}));
 }
 
 }  // namespace

@@ -2,16 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/util/AlphaExtensions.h"
 #include "foundation/util/Bezier.h"
 #include "foundation/util/CameraExtension.h"
 #include "foundation/util/CoroutineUtils.h"
 #include "foundation/util/Executor.h"
 #include "foundation/util/Extensions.h"
+#include "foundation/util/LayerMaskUtil.h"
 #include "foundation/util/MathUtils.h"
+#include "foundation/util/NetworkUtil.h"
+#include "foundation/util/RectTransformUtil.h"
 #include "foundation/util/SequenceRandom.h"
 #include "foundation/util/Singletons.h"
 #include "foundation/util/WeightsRandom.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/ui/Image.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -92,6 +97,21 @@ TEST_F(UtilitiesTest, TheCameraFitsTheTighterSide) {
     EXPECT_FLOAT_EQ(camera.orthographicSize, 8);
     vek::CameraExtension::MatchObjectBySize(camera, 100, 600, 1, 0.5f);
     EXPECT_FLOAT_EQ(camera.orthographicSize, 6);
+}
+
+TEST_F(UtilitiesTest, SceneConveniencesStretchFadeAndMask) {
+    Object& parent = Scene::Create("parent");
+    parent.SetSize({200, 100});
+    Object& cover = vek::RectTransformUtil::CreateFullUIObject("cover", parent);
+    EXPECT_EQ(cover.WorldRect(), parent.WorldRect());
+
+    Image& image = cover.Add<Image>(Color{1, 0, 0});
+    vek::ImageExtension::SetFade(image, 0.5f);
+    EXPECT_EQ(image.color, (Color{1, 0, 0, 0.5f}));
+
+    EXPECT_TRUE(vek::LayerMaskUtil::ContainLayer(vek::LayerMaskUtil::AddLayer(0, 35), 3));
+    EXPECT_EQ(vek::SingleLayer::From(32).LayerIndex(), 0);
+    EXPECT_NO_THROW(vek::NetworkUtil::HasNetworkConnection());
 }
 
 TEST_F(UtilitiesTest, ASingletonComponentOutlivesReloadsAndItsRivals) {
