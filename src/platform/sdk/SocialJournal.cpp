@@ -10,8 +10,8 @@ SocialSdk& SocialSdk::Current() {
 }
 
 void SocialJournal::Initialize(std::function<void()> onComplete) {
-    onInitialized = std::move(onComplete);
-    Engine::Current().FrameBegan += {this, &SocialJournal::FinishInitializing};
+    if (completions.empty()) Engine::Current().FrameBegan += {this, &SocialJournal::FinishInitializing};
+    completions.push_back(std::move(onComplete));
 }
 
 void SocialJournal::ActivateApp() {
@@ -34,5 +34,7 @@ void SocialJournal::LogAppEvent(std::string_view name, std::optional<float> valu
 void SocialJournal::FinishInitializing() {
     Engine::Current().FrameBegan -= {this, &SocialJournal::FinishInitializing};
     initialized = true;
-    if (const auto completion = std::exchange(onInitialized, nullptr)) completion();
+    for (const auto& completion : std::exchange(completions, {})) {
+        if (completion) completion();
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/objects/Ref.h"
 #include "platform/sdk/Journal.h"
 #include "platform/sdk/SocialSdk.h"
@@ -19,6 +21,6 @@ private:
     void FinishInitializing();
 
     Journal journal{FILE_NAME};
-    std::function<void()> onInitialized;
+    std::vector<std::function<void()>> completions;
     bool initialized = false;
 };

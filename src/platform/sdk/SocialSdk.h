@@ -18,6 +18,7 @@ public:
 
     virtual ~SocialSdk() = default;
 
+    // Start-up and the analytics both call this, and each completion must run.
     virtual void Initialize(std::function<void()> onComplete) = 0;
     virtual bool IsInitialized() const = 0;
     virtual void ActivateApp() = 0;
