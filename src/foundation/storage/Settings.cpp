@@ -117,6 +117,11 @@ void Settings::UpdateLastActiveTime() {
     SetLastActiveTimeInTicks(TimeUtils::CurrentTicks());
 }
 
+void Settings::SetPermanentBoost(std::string_view name, int boost, bool value) {
+    SecuredPrefs::Set(name, value);
+    if (value) EventDispatcher::Instance().Dispatch(EventName::PERMANENT_BOOST_CHANGED, boost);
+}
+
 void Settings::ReportEvent(const std::string& name, int totals, int hits) {
     SetInt(TOTALS_PREFIX + name, GetTotalEvent(name) + totals);
     SetInt(HITS_PREFIX + name, GetHit(name) + hits);

@@ -95,13 +95,13 @@ public:
     static SecuredLong PrestigePlusRelics() { return Load("KEY_PRESTIGE_PLUS_STAGE", GetLong); }
     static void SetPrestigePlusRelics(SecuredLong value) { SetLong("KEY_PRESTIGE_PLUS_STAGE", value); }
 
-    // Features that are worth cheating for.
+    // Features that are worth cheating for. Switching a permanent one on posts PERMANENT_BOOST_CHANGED.
     static bool PermanentX2Gold() { return SecuredPrefs::GetBool("PERMANENT_X2_GOLD", false); }
-    static void SetPermanentX2Gold(bool value) { SecuredPrefs::Set("PERMANENT_X2_GOLD", value); }
+    static void SetPermanentX2Gold(bool value) { SetPermanentBoost("PERMANENT_X2_GOLD", 1, value); }
     static bool PermanentX2Damage() { return SecuredPrefs::GetBool("PERMANENT_X2_DAMAGE", false); }
-    static void SetPermanentX2Damage(bool value) { SecuredPrefs::Set("PERMANENT_X2_DAMAGE", value); }
+    static void SetPermanentX2Damage(bool value) { SetPermanentBoost("PERMANENT_X2_DAMAGE", 0, value); }
     static bool PermanentX2LuckyBox() { return SecuredPrefs::GetBool("PERMANENT_X2_LUCKY_BOX", false); }
-    static void SetPermanentX2LuckyBox(bool value) { SecuredPrefs::Set("PERMANENT_X2_LUCKY_BOX", value); }
+    static void SetPermanentX2LuckyBox(bool value) { SetPermanentBoost("PERMANENT_X2_LUCKY_BOX", 2, value); }
     static bool HoldTapping() { return SecuredPrefs::GetBool("KEY_HOLD_TAPPING", false); }
     static void SetHoldTapping(bool value) { SecuredPrefs::Set("KEY_HOLD_TAPPING", value); }
 
@@ -115,6 +115,7 @@ public:
 
 private:
     static void UpdateFireCoinChangedEvent();
+    static void SetPermanentBoost(std::string_view name, int boost, bool value);
 
     // A preference that does not parse would otherwise stop every start, so it is discarded and reads as absent.
     template <class T>

@@ -26,5 +26,5 @@ void PolicyFrame::SetPolicyManager(PolicyManager& manager) {
 }
 
 void PolicyFrame::Report(std::string_view what) const {
-    Analytics::LogEvent(Format("CONSENT_DIALOG_{0}_{1}", frameIndex, what));
+    Analytics::LogEvent(Format("{0}{1}_{2}", Analytics::CONSENT_DIALOG_PREFIX, frameIndex, what));
 }
