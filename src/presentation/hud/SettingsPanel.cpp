@@ -3,6 +3,7 @@
 #include "game/startup/Constants.h"
 #include "presentation/frames/HUD1.h"
 #include "services/ads/Mediation.h"
+#include "services/consent/PolicyController.h"
 #include "services/device/StoreUtils.h"
 #include "services/device/Utils.h"
 
@@ -42,7 +43,7 @@ void SettingsPanel::OnClick_RateBtn() {
 }
 
 void SettingsPanel::OnClick_GDPR() {
-    // TODO(tools): PolicyController::ShowOptOut()
+    PolicyController::Instance->ShowOptOut();
 }
 
 void SettingsPanel::OnClick_FacebookBtn() {
