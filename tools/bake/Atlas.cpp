@@ -17,7 +17,7 @@ namespace {
 constexpr int PAGE_SIZE = 2048;
 constexpr size_t MAX_PAGES = 3;
 
-// Sprites are placed in whole blocks, with one more on every side, so that two mip levels never mix neighbours.
+// Sprites are placed in whole blocks, with one more on every side, so that halving twice never mixes neighbours.
 constexpr int BLOCK = 4;
 constexpr int PAGE_BLOCKS = PAGE_SIZE / BLOCK;
 

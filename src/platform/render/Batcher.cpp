@@ -9,7 +9,6 @@
 
 namespace {
 
-// Pictures lean towards the sharper mip level. Distance fields have only the first.
 constexpr const char* VERTEX_SHADER = R"(#version 300 es
 uniform vec2 pixelSize;
 uniform vec2 texelSize;
@@ -21,14 +20,14 @@ layout(location = 4) in vec2 vertexEdge;
 out vec2 uv;
 out vec4 multiply;
 flat out vec3 add;
-flat out vec3 edgeAndBias;
+flat out vec2 edge;
 
 void main() {
     gl_Position = vec4(position * pixelSize * 2.0 - 1.0, 0.0, 1.0);
     uv = texel * texelSize;
     multiply = vertexMultiply;
     add = vertexAdd;
-    edgeAndBias = vec3(vertexEdge, vertexEdge == vec2(1.0, 0.0) ? -0.4 : -8.0);
+    edge = vertexEdge;
 })";
 
 // One fetch and no branch: a software rasteriser pays for every instruction on every pixel.
@@ -38,11 +37,11 @@ uniform highp sampler2D picture;
 in vec2 uv;
 in vec4 multiply;
 flat in vec3 add;
-flat in vec3 edgeAndBias;
+flat in vec2 edge;
 out vec4 color;
 
 void main() {
-    vec4 t = clamp(texture(picture, uv, edgeAndBias.z) * edgeAndBias.x + edgeAndBias.y, 0.0, 1.0);
+    vec4 t = clamp(texture(picture, uv) * edge.x + edge.y, 0.0, 1.0);
     color = t * multiply + vec4(add * t.a, 0.0);
 })";
 

@@ -11,6 +11,9 @@ using Bytes = std::array<uint8_t, 4>;
 constexpr size_t MAX_CORNERS = 8;
 using Corners = std::array<Vertex, MAX_CORNERS>;
 
+// In texels from one pixel to the next. Just under two leans towards the sharper copy of a picture.
+constexpr float LONGEST_STEP = 1.87f;
+
 uint8_t ToByte(float value) {
     return uint8_t(Clamp01(value) * 255 + 0.5f);
 }
@@ -43,6 +46,20 @@ size_t Cut(Corners& corners, size_t count, int axis, float limit, float side) {
     return kept;
 }
 
+// How often a picture must be halved to be drawn over these corners without shimmering.
+int HalvingsFor(std::span<const Vertex> corners) {
+    const auto stepsOver = [&](float texels) {
+        return std::ranges::any_of(std::array{corners[0], corners[2]}, [&](const Vertex& end) {
+            const float2 onPicture = end.uv - corners[1].uv;
+            const float2 onScreen = (end.position - corners[1].position) * texels;
+            return glm::dot(onPicture, onPicture) > glm::dot(onScreen, onScreen);
+        });
+    };
+    int halvings = 0;
+    while (halvings < Sprite::MAX_HALVINGS && stepsOver(LONGEST_STEP * float(1 << halvings))) ++halvings;
+    return halvings;
+}
+
 }  // namespace
 
 void DrawList::AddSprite(const Sprite& sprite, const Affine& toWorld, const Paint& paint) {
@@ -55,7 +72,7 @@ void DrawList::AddStretched(const Sprite& sprite, const Rect& rect, const Affine
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Affine& toWorld, const Paint& paint,
-                         float borderScale) {
+                         float borderScale, const std::optional<Rect>& window) {
     if (rect.Empty() || !Shows(toWorld.Bounds(rect))) return;
     const float2 low{sprite.border.left, sprite.border.bottom};
     const float2 high{sprite.border.right, sprite.border.top};
@@ -70,7 +87,13 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Affine& t
             const auto cell = [=](const std::array<float2, 4>& grid) {
                 return Rect{{grid[column].x, grid[row].y}, {grid[column + 1].x, grid[row + 1].y}};
             };
-            if (!cell(at).Empty()) AddQuad(sprite, cell(uv), cell(at), toWorld, look);
+            const Rect whole = cell(at);
+            const Rect shown = whole.Intersection(window.value_or(whole));
+            if (shown.Empty()) continue;
+            const auto uvAt = [&](float2 point) {
+                return cell(uv).min + cell(uv).Size() * (point - whole.min) / whole.Size();
+            };
+            AddQuad(sprite, {uvAt(shown.min), uvAt(shown.max)}, shown, toWorld, look);
         }
     }
 }
@@ -152,7 +175,8 @@ void DrawList::AddPolygon(const Sprite& sprite, std::span<const Vertex> corners)
     }
     const Rect shown = bounds.Intersection(clip);
     if (shown.Empty()) return;
-    if (!clipped || shown == bounds) return AddFan(sprite, corners);
+    const int halvings = sprite.page >= 0 ? HalvingsFor(corners) : 0;
+    if (!clipped || shown == bounds) return AddFan(sprite, halvings, corners);
 
     Corners cut;
     std::ranges::copy(corners, cut.begin());
@@ -161,16 +185,18 @@ void DrawList::AddPolygon(const Sprite& sprite, std::span<const Vertex> corners)
         count = Cut(cut, count, axis, clip.min[axis], 1);
         count = Cut(cut, count, axis, clip.max[axis], -1);
     }
-    if (count >= 3) AddFan(sprite, {cut.data(), count});
+    if (count >= 3) AddFan(sprite, halvings, {cut.data(), count});
 }
 
-void DrawList::AddFan(const Sprite& sprite, std::span<const Vertex> corners) {
-    if (sprite.page >= 0 && !Sheet::Current().Place(sprite)) return;
+void DrawList::AddFan(const Sprite& sprite, int halvings, std::span<const Vertex> corners) {
+    if (sprite.page >= 0 && !Sheet::Current().Place(sprite, halvings)) return;
     const Texture* const texture = sprite.texture;
     if (batches.empty() || batches.back().texture != texture) batches.push_back({texture, uint32_t(indices.size()), 0});
     const uint32_t first = uint32_t(vertices.size());
     vertices.insert(vertices.end(), corners.begin(), corners.end());
-    for (size_t i = first; i < vertices.size(); ++i) vertices[i].uv += sprite.sheetOffset;
+    for (Vertex& vertex : std::span(vertices).subspan(first)) {
+        vertex.uv = vertex.uv / float(1 << halvings) + sprite.sheetCopies[size_t(halvings)].offset;
+    }
     for (uint32_t last = first + 2; last < vertices.size(); ++last) {
         indices.push_back(first);
         indices.push_back(last - 1);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -51,8 +52,9 @@ public:
                       const Rect& part = {{0, 0}, {1, 1}});
 
     // Nine slices over `rect`. The borders are `borderScale` times their size, or less where they would not fit.
+    // With a `window`, only what lies inside it is drawn.
     void AddSliced(const Sprite& sprite, const Rect& rect, const Affine& toWorld, const Paint& paint,
-                   float borderScale = 1);
+                   float borderScale = 1, const std::optional<Rect>& window = {});
 
     // Three indices to a triangle; without indices, three vertices.
     void AddTriangles(const Sprite& sprite, std::span<const MeshVertex> mesh, std::span<const uint16_t> order,
@@ -85,7 +87,7 @@ private:
     Vertex Painted(const Paint& paint, const Color& tint) const;
     void AddQuad(const Sprite& sprite, const Rect& uv, const Rect& rect, const Affine& toWorld, const Vertex& look);
     void AddPolygon(const Sprite& sprite, std::span<const Vertex> corners);
-    void AddFan(const Sprite& sprite, std::span<const Vertex> corners);
+    void AddFan(const Sprite& sprite, int halvings, std::span<const Vertex> corners);
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;

@@ -12,20 +12,19 @@
 
 namespace {
 
-GLuint MakeTexture(int2 size, int levels) {
+GLuint MakeTexture(int2 size) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
-    // Blending two levels would double the work of a software rasteriser.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return name;
 }
 
-void Write(int level, int2 position, int2 size, const void* texels) {
-    glTexSubImage2D(GL_TEXTURE_2D, level, position.x, position.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+void Write(int2 position, int2 size, const void* texels) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, position.x, position.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels);
 }
 
 // Averages each square of four texels, in place and two channels at a time.
@@ -61,16 +60,14 @@ void UploadArt(const Sheet::Pending::Art& art) {
     }
     if (!file) FailToRead(page);
 
-    for (int level = 0; level < Sheet::MIP_LEVELS; ++level) {
-        if (level > 0) Halve(texels.data(), art.size >> (level - 1));
-        Write(level, art.position >> level, art.size >> level, texels.data());
-    }
+    for (int done = 0; done < art.halvings; ++done) Halve(texels.data(), art.size >> done);
+    Write(art.position, art.size >> art.halvings, texels.data());
 }
 
 void UploadLetter(const Sheet::Pending::Letter& letter) {
     std::vector<uint32_t> texels(letter.field.texels.size());
     std::ranges::transform(letter.field.texels, texels.begin(), [](uint8_t value) { return value * 0x01010101u; });
-    Write(0, letter.position, letter.field.size, texels.data());
+    Write(letter.position, letter.field.size, texels.data());
 }
 
 GLuint UploadTexture(const Texture& texture) {
@@ -78,8 +75,8 @@ GLuint UploadTexture(const Texture& texture) {
     for (size_t i = 0; i < texels.size(); ++i) {
         if (i % 4 != 3) texels[i] = uint8_t((texels[i] * texels[i | 3] + 127) / 255);
     }
-    const GLuint name = MakeTexture(texture.Size(), 1);
-    Write(0, {}, texture.Size(), texels.data());
+    const GLuint name = MakeTexture(texture.Size());
+    Write({}, texture.Size(), texels.data());
     return name;
 }
 
@@ -136,8 +133,8 @@ void GlTextures::RemakeSheet(int2 size) {
     }
 
     glDeleteTextures(1, &sheet);
-    sheet = MakeTexture(size, Sheet::MIP_LEVELS);
+    sheet = MakeTexture(size);
     sheetSize = size;
     const std::vector<uint32_t> white(Sheet::WHITE_SIZE * Sheet::WHITE_SIZE, ~0u);
-    Write(0, {}, int2(Sheet::WHITE_SIZE), white.data());
+    Write({}, int2(Sheet::WHITE_SIZE), white.data());
 }

@@ -24,17 +24,17 @@ Sheet& Sheet::Current() {
 }
 
 // The padding comes along, so that filtering never reaches a neighbour.
-bool Sheet::Place(const Sprite& sprite) {
-    if (sprite.sheetGeneration == generation) return true;
+bool Sheet::Place(const Sprite& sprite, int halvings) {
+    Sprite::Copy& copy = sprite.sheetCopies[size_t(halvings)];
+    if (copy.generation == generation) return true;
     const int2 from = glm::max(int2(sprite.uv.min.x, sprite.uv.max.y) - Atlas::PADDING, 0) / GRID * GRID;
     const int2 to = glm::min(InCells(int2(sprite.uv.max.x, sprite.uv.min.y) + Atlas::PADDING) * GRID,
                              Atlas::Current().Pages().at(size_t(sprite.page)).size);
-    const std::optional<int2> position = Reserve(to - from);
+    const std::optional<int2> position = Reserve((to - from) >> halvings);
     if (!position) return false;
 
-    sprite.sheetGeneration = generation;
-    sprite.sheetOffset = *position - from;
-    pending.art.push_back({*position, sprite.page, from, to - from});
+    copy = {generation, *position - (from >> halvings)};
+    pending.art.push_back({*position, sprite.page, from, to - from, halvings});
     return true;
 }
 

@@ -6,18 +6,17 @@
 #include <vector>
 
 #include "platform/render/Font.h"
-
-struct Sprite;
+#include "platform/render/Sprite.h"
 
 // The plan of the one texture that a frame is drawn from, which makes it one draw call and one fetch for each pixel.
 // Sprites and glyphs get a place when they are first drawn, so memory and start-up time follow what is on screen rather
-// than all the art. When it is full it starts over, taller if need be. It knows nothing of GL.
+// than all the art. A sprite that is drawn small gets a reduced copy: mipmaps would keep every size of everything, and
+// slow a software rasteriser by a quarter. When it is full it starts over, taller if need be. It knows nothing of GL.
 class Sheet {
 public:
     static constexpr int WIDTH = 2048;
-    static constexpr int MIP_LEVELS = 3;
-    static constexpr int GRID = 1 << (MIP_LEVELS - 1);  // whatever lies on it has whole texels at every level
-    static constexpr int WHITE_SIZE = GRID;             // of the square at the origin
+    static constexpr int GRID = 1 << Sprite::MAX_HALVINGS;  // whatever lies on it halves into whole texels
+    static constexpr int WHITE_SIZE = GRID;                 // of the square at the origin
 
     // What the texture does not hold yet.
     struct Pending {
@@ -25,7 +24,8 @@ public:
             int2 position;
             int page;
             int2 source;
-            int2 size;
+            int2 size;  // on the page
+            int halvings;
         };
         struct Letter {
             int2 position;
@@ -41,7 +41,7 @@ public:
     Sheet() { Clear(); }
 
     // These give it a place unless it has one. False when there is nothing to draw, or no room.
-    bool Place(const Sprite& sprite);
+    bool Place(const Sprite& sprite, int halvings);
     bool Place(Glyph& glyph) { return (glyph.sheetGeneration == generation || Add(glyph)) && !glyph.bounds.Empty(); }
 
     // Runs what builds a frame, and again if that found no room.
@@ -64,7 +64,7 @@ private:
     bool GrowIfCrowded();
     void Clear();
 
-    int height = 1536;
+    int height = 1024;
     std::array<int, WIDTH / GRID> skyline;  // how far each column is filled
     uint32_t generation = 0;
     bool overflowed = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,7 +40,11 @@ struct Sprite {
     Rect uv;        // in texels; `min` is the bottom left corner, so its y may be the greater
     const Texture* texture = nullptr;
 
-    // From its page to its place on the Sheet, once it has been drawn.
-    mutable uint32_t sheetGeneration = 0;
-    mutable float2 sheetOffset;
+    // Its copies on the Sheet, once they have been drawn: at full size, halved, and halved again.
+    struct Copy {
+        uint32_t generation = 0;
+        float2 offset;  // to be added to `uv`, after that is halved as often
+    };
+    static constexpr int MAX_HALVINGS = 2;
+    mutable std::array<Copy, MAX_HALVINGS + 1> sheetCopies;
 };

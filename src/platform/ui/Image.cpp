@@ -2,6 +2,14 @@
 
 #include "platform/reflection/TypeInfo.h"
 
+namespace {
+
+Rect PartOf(const Rect& whole, const Rect& fractions) {
+    return {whole.min + whole.Size() * fractions.min, whole.min + whole.Size() * fractions.max};
+}
+
+}  // namespace
+
 void Image::SetNativeSize() {
     if (sprite) Owner().SetSize(sprite->size);
 }
@@ -11,14 +19,20 @@ void Image::Draw(DrawList& list) {
     const Sprite& picture = sprite ? *sprite : Sprite::White();
     const Rect frame = Frame();
     if (fill == Fill::Radial && fillAmount < 1) return DrawSector(list, picture, frame);
+    if (Sliced()) return DrawSliced(list, frame);
 
-    const Rect part = FilledPart();
-    const Rect rect{frame.min + frame.Size() * part.min, frame.min + frame.Size() * part.max};
-    if (Sliced()) {
-        list.AddSliced(picture, rect, Owner().ToWorld(), PaintWith(color), borderScale * UnitsPerPixel());
-    } else {
-        list.AddStretched(picture, rect, Owner().ToWorld(), PaintWith(color), part);
-    }
+    const Rect part = FilledPart(float2(fillAmount));
+    list.AddStretched(picture, PartOf(frame, part), Owner().ToWorld(), PaintWith(color), part);
+}
+
+// A bar too short for its two ends shows only the start of them. Squeezed, they would be a hairline at its very edge.
+void Image::DrawSliced(DrawList& list, const Rect& frame) const {
+    const float scale = borderScale * UnitsPerPixel();
+    const Sprite::Border& border = sprite->border;
+    const float2 ends = float2(border.left + border.right, border.top + border.bottom) * scale;
+    const float2 drawn = glm::clamp(ends / glm::max(frame.Size(), 0.001f), fillAmount, 1.0f);
+    list.AddSliced(*sprite, PartOf(frame, FilledPart(drawn)), Owner().ToWorld(), PaintWith(color), scale,
+                   PartOf(frame, FilledPart(float2(fillAmount))));
 }
 
 Rect Image::Frame() const {
@@ -28,12 +42,12 @@ Rect Image::Frame() const {
     return Rect::Around(rect.Center(), sprite->size * std::min(scale.x, scale.y));
 }
 
-Rect Image::FilledPart() const {
+Rect Image::FilledPart(float2 amount) const {
     Rect part{{0, 0}, {1, 1}};
-    if (fill == Fill::FromLeft) part.max.x = fillAmount;
-    if (fill == Fill::FromRight) part.min.x = 1 - fillAmount;
-    if (fill == Fill::FromBottom) part.max.y = fillAmount;
-    if (fill == Fill::FromTop) part.min.y = 1 - fillAmount;
+    if (fill == Fill::FromLeft) part.max.x = amount.x;
+    if (fill == Fill::FromRight) part.min.x = 1 - amount.x;
+    if (fill == Fill::FromBottom) part.max.y = amount.y;
+    if (fill == Fill::FromTop) part.min.y = 1 - amount.y;
     return part;
 }
 

@@ -6,7 +6,7 @@
 #include "platform/ui/Graphic.h"
 
 // A sprite over its object's rectangle, or plain colour when it has none. A sprite with a border is nine-sliced; as a
-// bar that fills, it keeps both of its ends at every length.
+// bar that fills, it keeps both of its ends at every length that has room for them.
 class Image : public Graphic, public Reflected {
 public:
     // Where the filled part grows from; Radial goes clockwise from the top.
@@ -36,8 +36,9 @@ public:
 
 private:
     Rect Frame() const;
-    Rect FilledPart() const;
+    Rect FilledPart(float2 amount) const;
     bool Sliced() const;
+    void DrawSliced(DrawList& list, const Rect& frame) const;
     void DrawSector(DrawList& list, const Sprite& picture, const Rect& frame) const;
 
     float fillAmount = 1;

@@ -64,7 +64,6 @@ TEST_F(GraphicsTest, KeepsDrawingWhenMoreIsShownThanTheSheetHolds) {
         SpriteRenderer& art = Spawn<SpriteRenderer>(name);
         art.SetSortingOrder(-2);
         art.Owner().SetPosition({1, 1, 0});
-        art.Owner().SetLocalScale(0.1f);
     }
     const Bitmap after = Graphics::CaptureScene();
     EXPECT_GT(Sheet::Current().Size().y, firstSize.y);

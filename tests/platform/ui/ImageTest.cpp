@@ -31,6 +31,17 @@ TEST_F(ImageTest, EveryKindOfFillCoversItsShareOfTheRectangle) {
     }
 }
 
+TEST_F(ImageTest, ANearlyEmptyBarShowsTheStartOfItsPictureUnsqueezed) {
+    Image& bar = Box({}, {200, 100}).Add<Image>("ui/button_face");
+    bar.fill = Image::Fill::FromLeft;
+    bar.SetFillAmount(0.01f);
+    DrawList list;
+    DrawOrder::Current().Build(list, Canvas::REFERENCE_SIZE);
+    ASSERT_FALSE(list.Vertices().empty());
+    const auto [left, right] = std::ranges::minmax(list.Vertices(), {}, [](const auto& v) { return v.uv.x; });
+    EXPECT_NEAR(right.uv.x - left.uv.x, 2 * bar.sprite->uv.Width() / bar.sprite->size.x, 0.01);
+}
+
 TEST_F(ImageTest, APreservedAspectFitsInsideAndADisabledCanvasDrawsNothing) {
     Box({}, {200, 100}).Add<Image>("ui/circle").preserveAspect = true;
     EXPECT_NEAR(DrawnArea(), 10000, 1);
