@@ -10,9 +10,13 @@
 
 // Taking figures, and the labels that set one beside its target. A miss is shown, never failed: a busy machine misses.
 
-inline double Median(std::vector<double> values) {
+inline double Percentile(std::vector<double> values, size_t percent) {
     std::ranges::sort(values);
-    return values[values.size() / 2];
+    return values[values.size() * percent / 100];
+}
+
+inline double Median(const std::vector<double>& values) {
+    return Percentile(values, 50);
 }
 
 template <class Work>

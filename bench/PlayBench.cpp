@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -6,6 +8,7 @@
 #include "Allocations.h"
 #include "Figures.h"
 #include "FullBoard.h"
+#include "foundation/storage/Settings.h"
 #include "game/startup/GameSave.h"
 #include "platform/device/Files.h"
 #include "platform/render/DrawList.h"
@@ -22,24 +25,26 @@ double ThreadMilliseconds() {
     return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
 }
 
-// A minute of the whole game with 36 cannons firing: its logic alone, or with the draw list.
+// A minute of the whole game with 36 cannons firing: its logic alone, or with the draw list. They fire together every
+// few seconds, so the slowest frames tell what a volley costs.
 void FrameOfAFullBoard(benchmark::State& state) {
     const bool withDrawList = state.range() != 0;
     FullBoard board;
     Graphics::BuildScene();
 
-    std::vector<double> allocations;
-    allocations.reserve(state.max_iterations);
-    const double start = ThreadMilliseconds();
+    std::vector<double> allocations, shares;
     for (auto _ : state) {
+        const double start = ThreadMilliseconds();
         const int64_t before = AllocationCount();
         board.game.RunFrames(1);
         if (withDrawList) Graphics::BuildScene();
         allocations.push_back(double(AllocationCount() - before));
+        shares.push_back((ThreadMilliseconds() - start) / FRAME_MILLISECONDS * 100);
     }
-    const double share = (ThreadMilliseconds() - start) / double(state.iterations()) / FRAME_MILLISECONDS;
-    state.SetLabel(AgainstLimit(share * 100, "% of a 60 Hz frame", withDrawList ? 3 : 1) + ", " +
-                   AgainstLimit(Median(allocations), "allocations in the median frame", 0));
+    const double mean = std::reduce(shares.begin(), shares.end()) / double(shares.size());
+    state.SetLabel(fmt::format("{}, 99th percentile {:.2f} %, {}",
+                               AgainstLimit(mean, "% of a 60 Hz frame", withDrawList ? 3 : 1), Percentile(shares, 99),
+                               AgainstLimit(Median(allocations), "allocations in the median frame", 0)));
 }
 BENCHMARK(FrameOfAFullBoard)->ArgName("drawList")->Arg(0)->Arg(1)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
@@ -135,8 +140,9 @@ void LongMemoryOverADay(benchmark::State& state) {
         }
         hourly.push_back(HeapMegabytes());
     }
-    state.SetLabel(fmt::format("heap in use after 1, 6, 12 and 24 hours: {:.2f}, {:.2f}, {:.2f} and {:.2f} MB",
-                               hourly[0], hourly[5], hourly[11], hourly[23]));
+    state.SetLabel(
+        fmt::format("heap in use after 1, 6, 12 and 24 hours: {:.2f}, {:.2f}, {:.2f} and {:.2f} MB; stage {}",
+                    hourly[0], hourly[5], hourly[11], hourly[23], Kestrom::Settings::CurrentLevel()));
 }
 BENCHMARK(LongMemoryOverADay)->Iterations(24)->Unit(benchmark::kSecond);
 

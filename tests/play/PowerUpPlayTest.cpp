@@ -253,7 +253,7 @@ TEST_F(PowerUpIconPlayTest, AnIconShowsWhileItsPowerUpRunsAndExplainsItself) {
 }
 
 TEST_F(PowerUpIconPlayTest, EveryIconAndItsTooltipStayInReachAtEveryZoomStepAndShape) {
-    for (const int2 size : {int2(540, 960), int2(720, 960), int2(480, 960)}) {
+    for (const int2& size : {int2(540, 960), int2(720, 960), int2(480, 960)}) {
         options.screenSize = size;
         StartWith(0);
         PowerUpUIMgr& manager = *PowerUpUIMgr::instance;

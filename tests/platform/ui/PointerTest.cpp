@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "platform/input/BoxCollider.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
@@ -30,8 +32,10 @@ protected:
 
     std::string TapHits(float2 point) {
         Tap(point);
-        const std::string all = Heard();
-        return all.substr(0, all.find(':'));
+        std::istringstream all(Heard());
+        std::string first;
+        std::getline(all, first, ':');
+        return first;
     }
 
     std::string heard;
