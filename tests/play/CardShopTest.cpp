@@ -1,4 +1,5 @@
 #include "economy/achievements/AchievementSystem.h"
+#include "economy/artifacts/ArtifactManager.h"
 #include "economy/shops/CardShopPopup.h"
 #include "economy/shops/GameData.h"
 #include "game/battle/DamageCalculator.h"
@@ -243,12 +244,14 @@ TEST_F(CardShopTest, TheLastEvolutionLeadsToSellingWhichACrashCannotDouble) {
     game->Wait(1);
     OpenShop();
     Tap(Row("ShowCannonInfo", 2));
+    ArtifactManager::Instance()->GoldMultiplierArtifact()->Unlock();
     Tap("CannonInfo.SellPieces");
     EXPECT_FALSE(Reachable("CannonInfo.SellPieces"));
 
     Start();
     EXPECT_EQ(Gems(), 35);
     EXPECT_EQ(PieceOf(2).CurrentPieces(), 0);
+    EXPECT_TRUE(ArtifactManager::Instance()->GoldMultiplierArtifact()->Unlocked()) << "saved with the balances";
 }
 
 }  // namespace

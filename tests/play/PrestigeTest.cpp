@@ -5,6 +5,8 @@
 #include "economy/achievements/AchievementSystem.h"
 #include "economy/artifacts/ArtifactManager.h"
 #include "economy/powerups/PowerUpManager.h"
+#include "economy/prestige/PrestigePopup.h"
+#include "economy/prestige/RelicReward.h"
 #include "economy/shops/GameData.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/storage/Settings.h"
@@ -322,6 +324,24 @@ TEST_F(PrestigeCrashTest, AKillAtAnyStepOfTheResetOrOfItsRepairLeavesOneWholeRun
     EXPECT_THROW(StartFrom(lastBeforeCommit, [&] { Files::SetHook(failRenames); }), FatalError);
     Start();
     EXPECT_EQ(Summary(), OLD_RUN);
+}
+
+TEST_F(PrestigeCrashTest, AKillAtAnyStepOfAPrestigePlusNeitherLosesNorRepeatsItsRelics) {
+    RunReset();
+    Start([] {
+        Settings::SetCurrentLevel(90);
+        Kept().SetGems(300);
+    });
+    GameSave::Run();
+    std::vector<fs::path> states;
+    SnapshotEachStepInto(states);
+    ASSERT_TRUE(PrestigePopup::BuyPrestigePlus());
+
+    for (const fs::path& state : states) {
+        StartFrom(state);
+        EXPECT_EQ(Relics() + RelicReward::Unpaid(), 20) << state;
+        EXPECT_EQ(Settings::DidPrestigePlus(), Gems() == 0) << state;
+    }
 }
 
 TEST_F(PrestigeCrashTest, AFailureAtAnyStepEitherEndsTheGameOnTheOldRunOrIsHarmless) {

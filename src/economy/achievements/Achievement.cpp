@@ -105,6 +105,7 @@ AchievementViewData Achievement::CurrentViewData() const {
 }
 
 void Achievement::Bind(const PersistentData& record) {
+    if (!(record.current >= 0)) throw StoredDataError("The progress is not an amount");
     current = record.current;
     collectedCount = std::clamp(record.collected, 0, StarsPassed());
 }

@@ -74,9 +74,9 @@ void AchievementSystem::LoadAchievements() {
     for (Achievement* const achievement : achievements) {
         achievement->WakeUp();
         if (achievement->id.empty()) Log::Error("ID is null " + achievement->DescriptionForm());
-        if (const auto record = storage.TryLoad<Achievement::PersistentData>(achievement->id)) {
-            achievement->Bind(*record);
-        }
+        storage.TryLoad(achievement->id, [&](const StoredValue& record) {
+            achievement->Bind(record.As<Achievement::PersistentData>());
+        });
         if (!achievement->Passed()) ActivateAchievement(*achievement);
     }
 }

@@ -48,5 +48,5 @@ StoredValue Chest::GetPersistentData() const {
 }
 
 void Chest::BindPersistentData(const StoredValue& record) {
-    purchasedTimes = record.As<Data>().purchasedTimes;
+    purchasedTimes = CheckedCount(record.As<Data>().purchasedTimes);
 }

@@ -6,11 +6,13 @@
 #include "economy/shops/GemPrice.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/EventName.h"
+#include "foundation/storage/FormattedCount.h"
 #include "game/battle/DamageCalculator.h"
 #include "game/board/BoardView.h"
 #include "game/board/CardResource.h"
-#include "foundation/storage/FormattedCount.h"
+#include "game/startup/GameSave.h"
 #include "platform/animation/SkeletalAnimation.h"
+#include "platform/objects/Guarded.h"
 #include "platform/ui/Image.h"
 #include "presentation/frames/HUD1.h"
 #include "presentation/frames/HUDAnimation.h"
@@ -59,9 +61,10 @@ void CannonInfo::SellPieces() {
     if (!piece->EvolvedMax() || sold == 0) return;
     piece->SpendPieces(sold);
 
-    // Collecting gems writes the file at once. With the old count in it, a crash would let the pieces be sold again.
-    PieceManager::Instance()->Save();
-    PreslessData::Instance().CollectGems(PieceManager::SellPieceCost(sold));
+    // Collecting gems writes the file at once. With old records in it, a crash would let the pieces be sold again, and
+    // would keep the price of an artifact without the artifact.
+    GameSave::StoreRecords();
+    Guarded("saving the sale", [sold] { PreslessData::Instance().CollectGems(PieceManager::SellPieceCost(sold)); });
     OnPiecesSpent();
 }
 

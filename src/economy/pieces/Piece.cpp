@@ -76,8 +76,9 @@ StoredValue Piece::GetPersistentData() const {
 
 void Piece::BindPersistentData(const StoredValue& record) {
     const auto data = record.As<Data>();
-    currentPieces = data.pieces;
-    SetEvolvedTimes(data.level);
+    const int times = CheckedCount(data.level, Constants::EvolveTimeMax);
+    currentPieces = CheckedCount(data.pieces);
+    SetEvolvedTimes(times);
 }
 
 void Piece::SetEvolvedTimes(int times) {

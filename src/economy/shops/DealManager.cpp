@@ -123,7 +123,7 @@ auto DealManager<Offer>::LoadRecord() -> std::optional<PersistentData> {
     storage.TryLoad(Key(), [&](const StoredValue& stored) {
         const auto record = stored.As<PersistentData>();
         if (!std::isfinite(record.lastRefreshSeconds)) throw StoredDataError("The deal's stamp is not a time");
-        if (record.dealInfo) MakeDeal(*record.dealInfo);  // throws for an unknown id
+        if (record.dealInfo) MakeDeal(*record.dealInfo);  // throws for an impossible offer
         loaded = record;
     });
     return loaded;
@@ -147,6 +147,7 @@ template <class Offer>
 auto DealManager<Offer>::MakeDeal(const DealInfo& info) const -> Deal {
     Deal made;
     for (const DealItemInfo& item : info.items) {
+        CheckedCount(item.purchaseTimes);
         made.items.push_back(MakeOffer(item));
         if (!made.items.back()) throw StoredDataError("The deal offers the unknown id " + item.id);
     }

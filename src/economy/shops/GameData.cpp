@@ -40,7 +40,13 @@ void GameData::Prestige() {
     EngineState<Slot>().reset();
 }
 
-GameData::GameData() : data(PersistentDataStorage::Instance().TryLoad<Data>(KEY).value_or(Data())) {}
+GameData::GameData() {
+    PersistentDataStorage::Instance().TryLoad(KEY, [this](const StoredValue& record) {
+        const auto saved = record.As<Data>();
+        for (const CardPurchase& purchase : saved.purchaseInfo) CheckedCount(purchase.purchaseTimes);
+        data = saved;
+    });
+}
 
 double GameData::CardPurchasePrice(int cardLevel, int purchaseTimes) {
     const double origin = GameConfig::Instance().baseCardCost * SinglePower(3.5f, cardLevel - 2);

@@ -9,6 +9,10 @@ struct AbstractPersistentData {
     static const RecordTable& Table();
 };
 
+// For a count in a record: throws a StoredDataError unless it lies from 0 to `most`. The default leaves room to count
+// on.
+int CheckedCount(int count, int most = 1'000'000'000);
+
 // Something that is saved into a store as one record.
 //
 //     StoredValue Chest::GetPersistentData() const { return StoredValue::From(Data{.purchasedTimes = purchasedTimes});

@@ -11,6 +11,14 @@ bool Accept(bool goodAmount) {
     return goodAmount;
 }
 
+// Starts a total that cannot be right again from 0, and tells whether it had to.
+template <class Total>
+bool ResetIfAbsurd(Total& total) {
+    if (total >= 0 && std::isfinite(double(total))) return false;
+    total = 0;
+    return true;
+}
+
 }  // namespace
 
 const RecordTable& PreslessData::PrimitiveWrapper::Table() {
@@ -111,6 +119,12 @@ void PreslessData::UpdateWrapperData() {
 
 void PreslessData::BindWrapper() {
     wrapper = TryLoad<PrimitiveWrapper>(PrimitiveWrapper::Key).value_or(PrimitiveWrapper());
+
+    // One bad total must not cost the other balances, so the record is mended and put back.
+    const auto mend = [](auto&... totals) { return (ResetIfAbsurd(totals) + ...) > 0; };
+    if (mend(wrapper.gems, wrapper.relics, wrapper.totalEarnGold, wrapper.prestigeCount, wrapper.timePlayedTicks)) {
+        Discard(PrimitiveWrapper::Key, "it holds an impossible total");
+    }
     PublishWrapper();
 }
 

@@ -2,7 +2,8 @@
 
 SettingDataStorage::SettingDataStorage() : ObjectSerializationDataStorage(InstancePath()) {
     // A value of the wrong type is weeded out here, where it cannot stop the start.
-    TryLoad<double>(KEY_COINS);
+    const double coins = TryLoad<double>(KEY_COINS).value_or(0);
+    if (coins < 0 || !std::isfinite(coins)) Discard(KEY_COINS, "it is not an amount of gold");
     TryLoad<int>(KEY_CURRENT_TRACK);
     TryLoad<int64_t>(KEY_LAST_ACTIVE_TIME);
     const int level = TryLoad<SecuredInt>(KEY_SECURED_LEVEL).value_or(SecuredInt());

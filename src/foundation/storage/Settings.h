@@ -94,6 +94,8 @@ public:
     static void SetDidPrestigePlus(bool value) { SetBool("KEY_PRESTIGE_PLUS", value); }
     static SecuredLong PrestigePlusRelics() { return Load("KEY_PRESTIGE_PLUS_STAGE", GetLong); }
     static void SetPrestigePlusRelics(SecuredLong value) { SetLong("KEY_PRESTIGE_PLUS_STAGE", value); }
+    static int PrestigePlusNumber() { return GetInt("KEY_PRESTIGE_PLUS_NUMBER", 0); }  // the prestige count with it
+    static void SetPrestigePlusNumber(int value) { SetInt("KEY_PRESTIGE_PLUS_NUMBER", value); }
 
     // Features that are worth cheating for. Switching a permanent one on posts PERMANENT_BOOST_CHANGED.
     static bool PermanentX2Gold() { return SecuredPrefs::GetBool("PERMANENT_X2_GOLD", false); }

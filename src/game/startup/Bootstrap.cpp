@@ -1,5 +1,6 @@
 #include "game/startup/Bootstrap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,6 +11,7 @@
 #include "economy/pieces/PieceManager.h"
 #include "economy/powerups/PowerUpManager.h"
 #include "foundation/storage/PreslessData.h"
+#include "foundation/storage/SettingDataStorage.h"
 #include "foundation/storage/Settings.h"
 #include "foundation/util/Logger.h"
 #include "foundation/util/TimeController.h"
@@ -47,6 +49,16 @@ struct Process {
     bool isFirstTimeStart = true;
 };
 
+// The arena would play the nearest stage that exists, but a prestige would pay for the saved one. Beating the last
+// stage saves the one after it.
+void MendImpossibleStage() {
+    const int saved = Settings::CurrentLevel();
+    const int nearest = std::clamp(saved, 1, LevelData::Instance().levelCount + 1);
+    if (nearest == saved) return;
+    SettingDataStorage::Instance().Discard(SettingDataStorage::KEY_SECURED_LEVEL, "there is no such stage");
+    Settings::SetCurrentLevel(nearest);
+}
+
 void SetUpFormulas() {
     Formular& formulas = Formular::Instance();
     formulas.CardDurationBase()->SetValue(GameConfig::Instance().cardDuration);
@@ -75,6 +87,7 @@ void Bootstrap::Awake() {
     ChestManager::ReleaseInstance();
     Globals::CheckRestoreLastPrestigeError();
 
+    MendImpossibleStage();
     Settings::Initialize();
     Kestrom::TimeController::Instance().Synchronize();
     PowerUpManager::InitInstance();

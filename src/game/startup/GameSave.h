@@ -11,9 +11,11 @@ public:
     // For the saves that play goes on without: a failure is only logged.
     static bool TryRun();
 
+    // Brings the stores' records up to date in memory, for whoever is about to write one store alone.
+    static void StoreRecords();
+
 private:
     static void RenewMaskingKeys();
-    static void StoreRecords();
     static void AddTimePlayed();
     static void WriteFiles(bool wasAway);
 };

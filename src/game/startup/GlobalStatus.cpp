@@ -2,7 +2,6 @@
 
 #include "foundation/storage/FileUtils.h"
 #include "foundation/util/Logger.h"
-#include "platform/device/SaveFile.h"
 #include "platform/objects/EngineState.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/RecordTable.h"
@@ -33,7 +32,7 @@ GlobalStatus& GlobalStatus::Instance() {
     return EngineState<GlobalStatus>();
 }
 
-GlobalStatus::GlobalStatus() : path(FileUtils::GetDocumentPath("status.dat")) {
+GlobalStatus::GlobalStatus() : file(FileUtils::GetDocumentPath("status.dat")) {
     Load();
 }
 
@@ -41,23 +40,24 @@ void GlobalStatus::Load() {
     flags = 0;
     if (LoadOldFormat()) return;
     try {
-        const std::string bytes = SaveFile(path).Read();
-        if (bytes.size() < WORD_BYTES) throw StoredDataError("The file is too short for its flags");
+        const std::string bytes = file.Read();
+        if (bytes.size() != WORD_BYTES) throw StoredDataError("The file is not one word of flags");
         for (size_t i = 0; i < WORD_BYTES; ++i) flags |= uint64_t(uint8_t(bytes[i])) << (8 * i);
     } catch (const std::exception& error) {
         Logger::DebugFormat("Exception reading GlobalStatus {0}", error);
+        file.MarkUnreadable();
     }
 }
 
-void GlobalStatus::Save() const {
+void GlobalStatus::Save() {
     std::string bytes;
     for (size_t i = 0; i < WORD_BYTES; ++i) bytes += char(flags >> (8 * i));
-    SaveFile(path).Replace(bytes);
+    file.Replace(bytes);
 }
 
 bool GlobalStatus::LoadOldFormat() {
     try {
-        const StoredValue root = Nrbf::Read(SaveFile(path).Read());
+        const StoredValue root = Nrbf::Read(file.Read());
         if (!root.Is<Data>()) return false;
 
         const Data data = root.As<Data>();

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "platform/device/SaveFile.h"
+
 // The flags of "status.dat", which bracket risky writes and tell the next start what went wrong. Setting one rewrites
 // the file at once, and throws when that fails.
 class GlobalStatus {
@@ -11,12 +13,12 @@ public:
 
     GlobalStatus();
 
-    const std::filesystem::path& Path() const { return path; }
-    void SetPath(std::filesystem::path value) { path = std::move(value); }
+    const std::filesystem::path& Path() const { return file.Path(); }
+    void SetPath(std::filesystem::path value) { file = SaveFile(std::move(value)); }
 
-    // Never throws: a file that cannot be read means no flags.
+    // Never throws: a file that cannot be read means no flags, and is moved aside by the next save.
     void Load();
-    void Save() const;
+    void Save();
 
     // A prestige has written its backups and has not finished.
     bool PrestigeError() const { return BitSet(PRESTIGE_ERROR); }
@@ -44,6 +46,6 @@ private:
     bool LoadOldFormat();
     void SaveBit(uint64_t bit, bool value);
 
-    std::filesystem::path path;
+    SaveFile file;
     uint64_t flags = 0;
 };

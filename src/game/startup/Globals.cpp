@@ -17,7 +17,6 @@
 #include "game/board/Game.h"
 #include "game/startup/ChangeSceneManager.h"
 #include "game/startup/Constants.h"
-#include "game/startup/GameSave.h"
 #include "game/startup/PrestigeReset.h"
 #include "platform/device/ShareChooser.h"
 #include "platform/objects/Engine.h"
@@ -130,7 +129,7 @@ void Globals::PrestigePlus() {
     Settings::SetPrestigePlusRelics(relics);
     if (relics > 0) PreslessData::Instance().AddRelics(relics);
     PrestigeReset::CountPrestige();
-    GameSave::TryRun();
+    PrestigeReset::SavePlus();
     BeerViewManager::instance->CollectInCenter(double(int64_t(relics)));
 }
 
@@ -172,6 +171,7 @@ void Globals::RemoveBackupData(std::string_view extension) {
 
 void Globals::CheckRestoreLastPrestigeError() {
     PrestigeReset::Repair();
+    PrestigeReset::ForgetUnsavedPlus();
 }
 
 Routine Globals::ScheduleCrash(float delay) {

@@ -17,9 +17,11 @@
 #include "foundation/util/TimeUtils.h"
 #include "game/battle/Formular.h"
 #include "game/board/Game.h"
+#include "game/board/TapTap.h"
 #include "game/startup/Bootstrap.h"
 #include "game/startup/ChangeSceneManager.h"
 #include "game/startup/Constants.h"
+#include "game/startup/GameSave.h"
 #include "game/startup/GlobalStatus.h"
 #include "game/startup/Globals.h"
 #include "game/startup/KeepAlive.h"
@@ -27,7 +29,6 @@
 #include "platform/objects/FatalError.h"
 #include "platform/objects/Guarded.h"
 #include "presentation/frames/HUD1.h"
-#include "game/board/TapTap.h"
 
 using Kestrom::Settings;
 
@@ -80,6 +81,19 @@ void PrestigeReset::CountPrestige() {
     PreslessData& kept = PreslessData::Instance();
     kept.SetPrestigeCount(kept.PrestigeCount() + 1);
     kept.SetLastPrestigeTimeTicks(TimeUtils::CurrentTicks());
+}
+
+void PrestigeReset::SavePlus() {
+    Settings::SetPrestigePlusNumber(PreslessData::Instance().PrestigeCount());
+    Guarded("noting the prestige plus", &Preferences::Save);
+    GameSave::TryRun();
+}
+
+void PrestigeReset::ForgetUnsavedPlus() {
+    if (Settings::PrestigePlusNumber() <= PreslessData::Instance().PrestigeCount()) return;
+    Settings::SetDidPrestigePlus(false);
+    Settings::SetPrestigePlusRelics(0);
+    Settings::SetPrestigePlusNumber(0);
 }
 
 SecuredLong PrestigeReset::RelicsDue() {

@@ -20,6 +20,11 @@ public:
     // Adds one to the number of prestiges and stamps the time.
     static void CountPrestige();
 
+    // A prestige plus spans two files: the preferences note what it paid, and "data2.dat" holds the relics. The note is
+    // written first, with the new number of prestiges, and a start drops one whose number "data2.dat" never reached.
+    static void SavePlus();
+    static void ForgetUnsavedPlus();
+
 private:
     static bool TryBackUp();
     static bool TryReset(const PrestigeData& data, SecuredLong relics);

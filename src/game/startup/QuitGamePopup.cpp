@@ -2,16 +2,17 @@
 
 #include "foundation/util/Logger.h"
 #include "game/startup/Bootstrap.h"
+#include "game/startup/GameSave.h"
 #include "game/startup/Globals.h"
-#include "services/device/Utils.h"
 #include "presentation/effects/CoinStore.h"
+#include "services/device/Utils.h"
 
 void QuitGamePopup::OnQuitButtonClicked() {
     Logger::DebugFormat("Quit game, pending coin = {0}", Globals::coinStore->PendingCoin());
     if (!Globals::arena || Globals::IsPrestiging()) return Dismiss(true);
 
     Bootstrap::BankPendingCoins();
-    Bootstrap::SaveDataImmediately();
+    GameSave::TryRun();  // a full disk must not keep the player in the game
     Bootstrap::ScheduleNotifications();
     Utils::FinishActivity();
 }

@@ -78,6 +78,7 @@ Window::Window(const std::string& title, std::optional<int2> wantedSize)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_GL_SetSwapInterval(1);
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);  // a limit on file sizes then fails the save instead of ending the game
 }
 
 std::string Window::SystemLanguage() {

@@ -21,7 +21,8 @@ namespace {
 constexpr int REWARD_DRAWS = 99;
 
 const CardData& BestCard() {
-    return CardResource::Instance().cardsData.at(size_t(PreslessData::Instance().TopCard() - 1));
+    const auto& cards = CardResource::Instance().cardsData;
+    return cards.at(std::min(cards.size(), size_t(PreslessData::Instance().TopCard())) - 1);
 }
 
 }  // namespace
