@@ -7,6 +7,7 @@
 
 #include "platform/net/HttpRequest.h"
 #include "platform/objects/Log.h"
+#include "platform/serialization/JsonText.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ std::optional<std::string> Extensions::GetResponseBody(const HttpResponse& respo
 std::optional<nlohmann::ordered_json> Extensions::GetJsonResponse(const HttpResponse& response) {
     if (response.body.empty()) return std::nullopt;
     try {
-        nlohmann::ordered_json json = nlohmann::ordered_json::parse(response.body);
+        nlohmann::ordered_json json = JsonText::Parse(response.body);
         if (json.is_object()) return std::make_optional(std::move(json));
-    } catch (const nlohmann::ordered_json::exception& failure) {
+    } catch (const std::invalid_argument& failure) {
         Log::Error(failure.what());
     }
     return std::nullopt;

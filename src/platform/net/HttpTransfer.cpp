@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include "platform/serialization/LetterCase.h"
+
 namespace {
 
 constexpr long TIMEOUT_SECONDS = 30;
@@ -17,6 +19,11 @@ size_t Collect(char* data, size_t, size_t size, void* target) {
 
 bool BreaksLine(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+// Without a scheme the library would guess one, and take the "account" of "account/login" for a host.
+bool IsWebAddress(std::string_view url) {
+    return EqualIgnoringCase(url.substr(0, 7), "http://") || EqualIgnoringCase(url.substr(0, 8), "https://");
 }
 
 // Scheme, host and port.
@@ -68,6 +75,7 @@ HttpTransfer::HttpTransfer(HttpRequest request) : request(std::move(request)) {
 HttpTransfer::~HttpTransfer() = default;
 
 void HttpTransfer::Begin() {
+    if (!IsWebAddress(request.url)) return Fail("The address is neither http nor https");
     response = {};
     connection = std::make_unique<Connection>();
     CURL* const easy = connection->easy;
@@ -130,14 +138,17 @@ void HttpTransfer::Fail(std::string error) {
     response = {.transportFailed = true, .error = std::move(error)};
 }
 
-// Done by hand because the library would hand our own headers, tokens among them, to any host.
+// Done by hand because the library would hand our own headers and forms, tokens among them, to any host.
 void HttpTransfer::FollowRedirect(std::string url) {
     if (++redirects > MAX_REDIRECTS) return Fail("Too many redirects");
     connection.reset();
-    if (Origin(url) != Origin(request.url)) request.headers.clear();
     if (response.status != 307 && response.status != 308) {
         request.body.reset();
         request.parts.clear();
+    }
+    if (Origin(url) != Origin(request.url)) {
+        if (request.body || !request.parts.empty()) return Fail("A redirect would take the form to another host");
+        request.headers.clear();
     }
     request.url = std::move(url);
     Begin();

@@ -15,7 +15,7 @@ void EchoToken(const httplib::Request& request, httplib::Response& response) {
     response.set_content("token=" + request.get_header_value("Token"), "text/plain");
 }
 
-TEST(HttpTransferTest, HeadersFollowARedirectOnlyOnTheSameHost) {
+TEST(HttpTransferTest, HeadersAndFormsFollowARedirectOnlyOnTheSameHost) {
     LoopbackServer other;
     other.http.Get("/echo", EchoToken);
     const std::string otherUrl = other.Start();
@@ -23,10 +23,12 @@ TEST(HttpTransferTest, HeadersFollowARedirectOnlyOnTheSameHost) {
     server.http.Get("/echo", EchoToken);
     server.http.Get("/near", [](const auto&, auto& response) { response.set_redirect("/echo"); });
     server.http.Get("/far", [&](const auto&, auto& response) { response.set_redirect(otherUrl + "echo"); });
+    server.http.Post("/far", [&](const auto&, auto& response) { response.set_redirect(otherUrl + "echo", 307); });
     const std::string url = server.Start();
 
     EXPECT_EQ(Send({url + "near", {{"Token", "secret"}}}).body, "token=secret");
     EXPECT_EQ(Send({url + "far", {{"Token", "secret"}}}).body, "token=");
+    EXPECT_TRUE(Send({.url = url + "far", .body = "token=secret"}).transportFailed);
 }
 
 TEST(HttpTransferTest, WhatIsUnsafeOrUnboundedIsATransportFailure) {
@@ -36,7 +38,8 @@ TEST(HttpTransferTest, WhatIsUnsafeOrUnboundedIsATransportFailure) {
     const std::string url = server.Start();
 
     const HttpRequest refused[] = {
-        {url + "loop"}, {url + "huge"}, {url, {{"Token", "a\r\nAdmin: yes"}}}, {"file:///etc/hostname"}, {""},
+        {url + "loop"},           {url + "huge"}, {url, {{"Token", "a\r\nAdmin: yes"}}},
+        {"file:///etc/hostname"}, {""},           {url.substr(url.find("127"))},
     };
     for (const HttpRequest& request : refused) EXPECT_TRUE(Send(request).transportFailed) << request.url;
 

@@ -1,0 +1,85 @@
+#include "backend/RemoteFileSync.h"
+#include "foundation/util/CLog.h"
+#include "platform/device/Preferences.h"
+#include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
+
+namespace remote {
+
+struct Tuning final : Reflected {
+    int speed = -1;
+    std::optional<int> lives;
+    float scale = -1;
+    bool open = false;
+    std::optional<bool> sale;
+    std::string title;
+    double wide = -1;
+
+    static const TypeInfo& Type() {
+        static const TypeInfo type(typeid(Tuning), {
+                                                       MemberInfo::Field("speed", &Tuning::speed),
+                                                       MemberInfo::Field("lives", &Tuning::lives),
+                                                       MemberInfo::Field("scale", &Tuning::scale),
+                                                       MemberInfo::Field("open", &Tuning::open),
+                                                       MemberInfo::Field("sale", &Tuning::sale),
+                                                       MemberInfo::Field("title", &Tuning::title),
+                                                       MemberInfo::Field("wide", &Tuning::wide),
+                                                   });
+        return type;
+    }
+    const TypeInfo& GetType() const override { return Type(); }
+};
+
+}  // namespace remote
+
+namespace {
+
+using remote::Tuning;
+using vek::RemoteFileSync;
+using RemoteFileSyncTest = EngineTest;
+
+TEST_F(RemoteFileSyncTest, FillsTheFieldsThatTheStoredTextFits) {
+    vek::CLog::SetEnabledDeviceLog(true);
+    EXPECT_FALSE(RemoteFileSync::Instance().GetData<Tuning>());
+    Preferences::SetString(
+        "RemoteFileSync_remote.Tuning",
+        "=speed==2\r\nlives=3\nscale=2=3\nScale=4\nopen= TRUE \nsale=1\ntitle= Hi\r\nwide=5\ntitle=\n\r\n");
+    const Tuning tuning = RemoteFileSync::Instance().GetData<Tuning>().value();
+    EXPECT_EQ(tuning.speed, 2);
+    EXPECT_EQ(tuning.lives, 3);
+    EXPECT_EQ(tuning.scale, -1);
+    EXPECT_TRUE(tuning.open);
+    EXPECT_FALSE(tuning.sale.has_value());
+    EXPECT_EQ(tuning.title, " Hi");
+    EXPECT_TRUE(log.Has("not a valid value for sale") && log.Has("Has not data for wide"));
+
+    Preferences::SetString("RemoteFileSync_remote.Tuning", "speed=1\nspeed=2");
+    EXPECT_THROW(RemoteFileSync::Instance().GetData<Tuning>(), std::invalid_argument);
+}
+
+TEST_F(RemoteFileSyncTest, TriesAgainOnlyWhenAskedToAndOutlivesASecondInstance) {
+    std::atomic<int> asked = 0;
+    LoopbackServer server;
+    server.http.Get("/file", [&](const auto&, httplib::Response& response) {
+        response.status = ++asked < 4 ? 503 : 200;
+        response.body = "scale=1.5";
+    });
+    const std::string url = server.Start() + "file";
+    std::vector<float> scales;
+    const auto fetch = [&](float tryToResend) {
+        RemoteFileSync::Instance().FetchData<Tuning>(
+            url, [&](const Tuning& got) { scales.push_back(got.scale); }, tryToResend);
+        Spawn<RemoteFileSync>();
+        while (Scene::RoutineCount() > 0) RunFrames(1);
+    };
+
+    fetch(0);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(RemoteFileSync::Instance().GetData<Tuning>());
+    fetch(2);
+    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(scales, std::vector{1.5f});
+    EXPECT_EQ(Scene::FindAll<RemoteFileSync>().size(), 1u);
+}
+
+}  // namespace
