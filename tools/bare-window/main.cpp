@@ -23,6 +23,7 @@ int main() {
     for (bool first = true; !SDL_QuitRequested(); first = false) {
         const auto next = std::chrono::steady_clock::now() + std::chrono::microseconds(1'000'000 / 60);
         glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
         SDL_GL_SwapWindow(window);
         if (first) std::fputs("The first frame is on screen\n", stderr);
         std::this_thread::sleep_until(next);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include "platform/objects/FatalError.h"
@@ -52,7 +53,9 @@ int2 GlContext::DrawableSize() const {
     return size;
 }
 
+// On SDL's offscreen driver a swap does nothing, and unflushed frames would pile up in memory.
 void GlContext::Present() const {
+    glFlush();
     SDL_GL_SwapWindow(window);
 }
 
