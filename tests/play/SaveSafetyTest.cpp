@@ -320,6 +320,11 @@ TEST_F(SaveSafetyTest, ASaveInTheMidstOfAnActionKeepsWhatThePlayerHad) {
     interruptAfter(60);
     EXPECT_EQ(BoardRows()[0], "# # 12 5m # #") << "under the ad";
 
+    HUD1::instance->ShowCollectGoldPopup(1e9);
+    HUD1::instance->ShowNotification("", "", false);
+    interruptAfter(30);
+    EXPECT_GE(Gold(), 1e9) << "from a popup under another";
+
     StartWithCannon(12, 0, 700);
     Tap("BottomBanner.ShowGemShopPopup");
     Tap("ChestView.OnClickShowChestPopup#2");

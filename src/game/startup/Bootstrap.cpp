@@ -31,6 +31,7 @@
 #include "game/startup/PrestigeReset.h"
 #include "game/startup/SessionSettings.h"
 #include "platform/objects/Engine.h"
+#include "platform/objects/Scene.h"
 #include "platform/sdk/SocialSdk.h"
 #include "presentation/effects/CoinStore.h"
 #include "presentation/frames/HUD1.h"
@@ -112,7 +113,10 @@ void Bootstrap::Update() {
 
 void Bootstrap::OnPause() {
     ScheduleNotifications();
-    if (auto* const popup = dynamic_cast<CollectGoldPopup*>(Globals::hud->Current())) popup->OnPauseGame(true);
+    // Also one that another popup covers: its gold may have been paid for with gems.
+    for (CollectGoldPopup* const popup : Scene::FindAll<CollectGoldPopup>(Among::All)) {
+        if (popup->Listener()) popup->OnPauseGame(true);
+    }
     if (!PrestigeReset::AllowsSaving()) return;
 
     GlobalStatus::Instance().SetSaveDataError(true);
