@@ -4,6 +4,7 @@
 #include "foundation/util/GlobalExecutor.h"
 #include "foundation/util/MainThreadExecutor.h"
 #include "game/board/Game.h"
+#include "platform/objects/Engine.h"
 #include "platform/objects/Scene.h"
 #include "scene/Popups.h"
 #include "scene/SoundScene.h"
@@ -18,6 +19,7 @@
 #include "scene/boxes/BoxesScene.h"
 #include "scene/camera/CameraFitting.h"
 #include "scene/consent/ConsentScene.h"
+#include "scene/debug/DebugScene.h"
 #include "scene/hud/Bars.h"
 #include "scene/hud/Rewards.h"
 #include "scene/powerups/PowerUpIcons.h"
@@ -72,6 +74,7 @@ void BuildMainScene() {
 
     // Consent and the developers' tools.
     BuildConsent();
+    if (Engine::Options().debug) BuildDebugTools(stage);
 
     BuildSystemScreens();
 }

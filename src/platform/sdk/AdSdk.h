@@ -67,6 +67,9 @@ public:
     virtual void Load(Kind kind, const std::string& unit) = 0;
     virtual void Show(Kind kind, const std::string& unit) = 0;
 
+    // The network's own screen on its state, for developers.
+    virtual void ShowDebugger() = 0;
+
     Event<ConsentDialog> Initialized;
     BannerReports banner;
     FullScreenReports interstitial;

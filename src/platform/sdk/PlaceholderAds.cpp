@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/assets/AppSettings.h"
+#include "platform/device/SystemMessages.h"
 #include "platform/objects/Engine.h"
 #include "platform/objects/EngineState.h"
 #include "platform/objects/Time.h"
@@ -57,6 +58,17 @@ void PlaceholderAds::Show(Kind kind, const std::string& unit) {
     showing = {kind, unit, kind == Kind::Rewarded ? REWARDED_SECONDS : INTERSTITIAL_SECONDS};
     ReportsOf(kind).Displayed(unit);
     ShowingChanged();
+}
+
+void PlaceholderAds::ShowDebugger() {
+    const auto status = [this](Kind kind) {
+        const Slot& slot = slots[int(kind)];
+        return std::string(slot.loadedUnit ? "ready" : slot.loading ? "loading" : "not loaded");
+    };
+    SystemMessages::Instance().ShowDialog(
+        {"Placeholder Ads",
+         "Interstitial: " + status(Kind::Interstitial) + "\nRewarded: " + status(Kind::Rewarded),
+         {}});
 }
 
 void PlaceholderAds::Close() {

@@ -37,6 +37,8 @@ public:
     void Load(Kind kind, const std::string& unit) override;
     void Show(Kind kind, const std::string& unit) override;
 
+    void ShowDebugger() override;
+
     // For the ad's screen. The countdown runs in real time, while frames run; at 0 the ad stays until it is closed.
     bool Showing() const { return showing.has_value(); }
     Kind ShowingKind() const { return showing.value().kind; }

@@ -50,15 +50,22 @@ void Menu::OnClickAutoMerge() {
 }
 
 void Menu::AutoMerge() {
-    Game& game = *Game::instance;
-    if (game.MovingCard() && !game.DoingAutoMerge()) return;
-    game.DoingAutoMerge() ? game.StopAutoMerge() : game.AutoMerge();
-    SetupAutoMergeButton(game.DoingAutoMerge());
+    if (SwitchAutoMerge()) SetupAutoMergeButton(Game::instance->DoingAutoMerge());
 }
 
 void Menu::SetupAutoMergeButton(bool isActive) {
-    if (!autoMergeBtn) return;
-    Text& label = *autoMergeBtn->Owner().GetInChildren<Text>(Among::All);
+    if (autoMergeBtn) LabelAutoMergeButton(*autoMergeBtn, isActive);
+}
+
+bool Menu::SwitchAutoMerge() {
+    Game& game = *Game::instance;
+    if (game.MovingCard() && !game.DoingAutoMerge()) return false;
+    game.DoingAutoMerge() ? game.StopAutoMerge() : game.AutoMerge();
+    return true;
+}
+
+void Menu::LabelAutoMergeButton(const RippleButton& button, bool isActive) {
+    Text& label = *button.Owner().GetInChildren<Text>(Among::All);
     label.SetText(isActive ? "AutoMerge: <color=#166424>On</color>" : "AutoMerge: Off");
 }
 

@@ -42,6 +42,10 @@ public:
     void AutoMerge();         // switches the merging itself
     void SetupAutoMergeButton(bool isActive);
 
+    // Shared with the cheat panel. The switch is refused, with false, while the last automatic move is still under way.
+    static bool SwitchAutoMerge();
+    static void LabelAutoMergeButton(const RippleButton& button, bool isActive);
+
     // A bar's button is where an interstitial may follow, over the popup that the button has opened.
     static void OfferSponsorAd();
 

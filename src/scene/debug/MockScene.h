@@ -1,0 +1,4 @@
+#pragma once
+
+// The MockCanvas with its ads, dialog and share sheet, all hidden.
+void BuildMocks();
