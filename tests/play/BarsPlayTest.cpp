@@ -16,7 +16,7 @@
 #include "presentation/hud/DPS.h"
 #include "presentation/hud/Menu.h"
 #include "presentation/hud/TopBanner.h"
-#include "support/PlayTest.h"
+#include "support/FightTest.h"
 
 using Kestrom::Settings;
 
@@ -30,16 +30,9 @@ BottomBanner& Bottom() {
     return *Menu::instance->bottomBanner;
 }
 
-class BarsPlayTest : public PlayTest {
+class BarsPlayTest : public FightTest {
 protected:
-    void StartAt(int stage, int lap, int cardLevel = 1) {
-        StartWithBoard({"# # " + std::to_string(cardLevel) + " . # #", "# # . . # #", "# # . . # #"},
-                       [=] { Settings::SetCurrentRace(stage, lap); });
-    }
-
-    void AwaitFight() {
-        ASSERT_TRUE(RunUntil([] { return Arena::current->State() == FightingState::FIGHTING; }));
-    }
+    void AwaitFight() { RunUntilState(FightingState::FIGHTING); }
 
     static void Strike(double shareOfHitPoints) {
         Arena::current->AttackDamage(Arena::current->CurrentLap()->HitPoint().Value() * shareOfHitPoints, false, false);
@@ -63,7 +56,7 @@ TEST_F(BarsPlayTest, EachShapeOfScreenGetsItsBarsWithEverythingInReach) {
         SCOPED_TRACE(language);
         options.screenSize = size;
         options.language = language;
-        StartAt(60, 11, 2);
+        StartWithCard(10, HARD_STAGE, BOSS_LAP);
         const Menu& menu = *Menu::instance;
         EXPECT_EQ(menu.TypeScreen(), type);
         EXPECT_EQ(menu.topBanner == menu.topBanner3x4, type == ScreenType::Screen3x4);
@@ -74,6 +67,24 @@ TEST_F(BarsPlayTest, EachShapeOfScreenGetsItsBarsWithEverythingInReach) {
             EXPECT_TRUE(control.reachable || !ofTheBars) << control.name;
         }
         for (const auto& text : UiSurvey::Texts()) EXPECT_FALSE(text.overflows || text.missingGlyphs) << text.text;
+    }
+}
+
+TEST_F(BarsPlayTest, TheButtonsOpenTheirPopupsUnlessTheBarsAreLocked) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"TopBanner.ShowAchievementPopup", "AchievementPopup"},
+        {"TopBanner.ShowGemShopPopup", "GemShopPopup"},
+        {"BottomBanner.ShowGemShopPopup", "GemShopPopup"},
+        {"BottomBanner.ShowCardShopPopup", "CardShopPopup"},
+        {"BottomBanner.ShowArtifactAndPrestige", "ArtifactAndPrestigePopup"}};
+
+    for (const auto& [button, popup] : cases) {
+        StartWithCard(10, HARD_STAGE);
+        Menu::instance->DisableAllGraphicRaycasts();
+        EXPECT_FALSE(Reachable(button)) << button;
+        Menu::instance->EnableAllGraphicRaycasts();
+        TapUi(button);
+        EXPECT_EQ(GameReport::State()["popups"][0], popup);
     }
 }
 
@@ -98,7 +109,7 @@ TEST_F(BarsPlayTest, TheHitPointBarFollowsTheLastHitAndItsTrailCatchesUp) {
 }
 
 TEST_F(BarsPlayTest, ABossIsFoughtAndLeftFromTheTopBarAndStage55RaisesThePrestigeBadge) {
-    StartAt(54, 11);
+    StartAt(54, BOSS_LAP);
     TapUi("TopBanner.FightBoss");
     AwaitFight();
     game->Wait(15);
@@ -119,7 +130,7 @@ TEST_F(BarsPlayTest, ABossIsFoughtAndLeftFromTheTopBarAndStage55RaisesThePrestig
 }
 
 TEST_F(BarsPlayTest, TheCountersAndSignsFollowTheGame) {
-    StartAt(200, 1, 3);
+    StartWithCard(3, HARD_STAGE);
     const DPS& dps = *Bottom().Owner().GetInChildren<DPS>();
     EXPECT_EQ(dps.totalDamageText->GetText(), "27");
     EXPECT_EQ(Bottom().Owner().GetInChildren<CriticalDisplay>()->criticalText->GetText(), "2%");
@@ -139,6 +150,25 @@ TEST_F(BarsPlayTest, TheCountersAndSignsFollowTheGame) {
 
     game->Wait(PowerUpManager::Instance()->DamagePowerUp().TimeRemaining() + 1);
     EXPECT_FALSE(dps.damageBoostIcon->ActiveSelf());
+}
+
+TEST_F(BarsPlayTest, EachAffordableCardLevelRaisesTheShopBadgeOnce) {
+    const auto badgeWith = [&](double gold) {
+        Settings::SetCoin(gold);
+        game->Wait(0.6);
+        return Bottom().iconNotificationShop->ActiveSelf();
+    };
+    const auto price = [](int level) { return GameData::CardPurchasePrice(level, 0); };
+
+    StartWithCard(10, 200);
+    EXPECT_FALSE(badgeWith(price(2)));
+    EXPECT_TRUE(badgeWith(price(2) + 1));
+    Restart();
+    EXPECT_TRUE(Bottom().iconNotificationShop->ActiveSelf());
+
+    TapUi("BottomBanner.ShowCardShopPopup");
+    EXPECT_FALSE(badgeWith(price(2) + 2));
+    EXPECT_TRUE(badgeWith(price(3) + 1));
 }
 
 TEST_F(BarsPlayTest, OnlyDevelopersHaveTheAutoMergeSwitch) {

@@ -16,7 +16,7 @@
 #include "presentation/effects/CoinStore.h"
 #include "presentation/effects/GemViewManager.h"
 #include "presentation/effects/ObjStore.h"
-#include "support/PlayTest.h"
+#include "support/FightTest.h"
 
 using Kestrom::Settings;
 using testing::ElementsAreArray;
@@ -47,17 +47,11 @@ float3 InArena() {
     return Globals::cameraExchange->MainToCoin({0, 2, 0});
 }
 
-class RewardsPlayTest : public PlayTest {
+class RewardsPlayTest : public FightTest {
 protected:
-    // At a stage whose monsters these cards cannot beat, so that only the test ends a lap.
-    void StartWithCard(int level, int stage = 60) {
-        StartWithBoard({"# # " + std::to_string(level) + " . # #", "# # . . # #", "# # . . # #"},
-                       [stage] { Settings::SetCurrentRace(stage, 1); });
-    }
-
-    // Gives the lap's reward, and returns as its coins appear.
-    double WinLap() {
-        EXPECT_TRUE(RunUntil([] { return Arena::current->State() == FightingState::FIGHTING; }));
+    // Beats the monster, and returns the lap's reward as its coins appear.
+    double EarnCoins() {
+        RunUntilState(FightingState::FIGHTING);
         const double reward = Arena::current->CurrentLap()->EffectiveBonus().Value();
         Arena::current->AttackDamage(Arena::current->CurrentLap()->HitPoint().Value(), false, false);
         EXPECT_TRUE(RunUntil([] { return !Coins().empty(); }));
@@ -69,7 +63,7 @@ protected:
 
 TEST_F(RewardsPlayTest, CoinsLeftAloneLandInTheArenaAndAreCreditedOnce) {
     StartWithCard(1);
-    const double reward = WinLap();
+    const double reward = EarnCoins();
     EXPECT_EQ(Coins().size(), 4u);
     EXPECT_TRUE(Pieces().empty());
 
@@ -89,7 +83,7 @@ TEST_F(RewardsPlayTest, CoinsLeftAloneLandInTheArenaAndAreCreditedOnce) {
 
 TEST_F(RewardsPlayTest, TappedCoinsAreCreditedSoonerAndStillOnce) {
     StartWithCard(1);
-    const double reward = WinLap();
+    const double reward = EarnCoins();
     game->Wait(0.6);
     for (int round = 0; round < 2; ++round) {
         for (const CoinDrop* const coin : Coins()) game->Tap(PointOf(*coin));
@@ -141,7 +135,7 @@ TEST_F(RewardsPlayTest, AFloodOfCoinsLosesNoGold) {
 
 TEST_F(RewardsPlayTest, DisabledDropsAreNeverCredited) {
     StartWithCard(2);
-    WinLap();
+    EarnCoins();
     game->Wait(1);
     const std::vector<float2> points = {PointOf(*Coins().at(0)), PointOf(*Pieces().at(0))};
     Globals::coinStore->Disable();
@@ -159,7 +153,7 @@ TEST_F(RewardsPlayTest, EachLapDropsOnePieceWhetherItIsTappedOrNot) {
     int announced = 0;
     EventDispatcher::Instance().AddListener(EventName::COLLECT_CARD_EVOLVE, [&] { ++announced; });
 
-    WinLap();
+    EarnCoins();
     game->Wait(1);
     game->Tap(PointOf(*Pieces().at(0)) + float2(0, 150));
     game->Wait(1);
@@ -167,7 +161,7 @@ TEST_F(RewardsPlayTest, EachLapDropsOnePieceWhetherItIsTappedOrNot) {
     game->Wait(3);
     EXPECT_EQ(PiecesOwned(2), 1);
 
-    WinLap();
+    EarnCoins();
     game->Wait(1);
     for (int tap = 0; tap < 2; ++tap) game->Tap(PointOf(*Pieces().at(0)));
     game->Wait(0.7);

@@ -16,8 +16,13 @@ protected:
 
     static inline const std::vector<std::string> WEAK_BOARD{"# # 1 . # #", "# # . . # #", "# # . . # #"};
 
-    void StartAt(int level, int lap) {
-        StartWithBoard(WEAK_BOARD, [=] { Kestrom::Settings::SetCurrentRace(level, lap, true); });
+    void StartAt(int level, int lap) { StartWithCard(1, level, lap); }
+
+    // With one cannon of that level in place of the weak one.
+    void StartWithCard(int cardLevel, int level = HARD_STAGE, int lap = 1) {
+        std::vector<std::string> board = WEAK_BOARD;
+        board[0] = "# # " + std::to_string(cardLevel) + " . # #";
+        StartWithBoard(board, [=] { Kestrom::Settings::SetCurrentRace(level, lap, true); });
     }
 
     static Arena& GetArena() { return *Arena::current; }

@@ -2,6 +2,7 @@
 
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/events/EventName.h"
+#include "foundation/storage/FormattedCount.h"
 #include "foundation/storage/PreslessData.h"
 #include "foundation/storage/Settings.h"
 #include "game/startup/Globals.h"
@@ -13,16 +14,12 @@ namespace {
 constexpr std::string_view BALANCE_EVENTS[] = {EventName::COIN_CHANGED, EventName::GEM_CHANGED,
                                                EventName::REPUTATION_CHANGED};
 
-std::string Short(SecuredLong count) {
-    return SecuredDouble(double(count.Value())).FormattedString();
-}
-
 }  // namespace
 
 void DataInfoDisplay::OnShow() {
     goldText->SetText(Kestrom::Settings::GetCoins().FormattedString());
-    gemText->SetText(Short(PreslessData::Instance().Gems()));
-    beanText->SetText(Short(PreslessData::Instance().Relics()));
+    gemText->SetText(FormattedCount(PreslessData::Instance().Gems().Value()));
+    beanText->SetText(FormattedCount(PreslessData::Instance().Relics().Value()));
 }
 
 void DataInfoDisplay::ShowGemShop() {
