@@ -72,6 +72,7 @@ TEST_F(BarsPlayTest, EachShapeOfScreenGetsItsBarsWithEverythingInReach) {
 
 TEST_F(BarsPlayTest, TheButtonsOpenTheirPopupsUnlessTheBarsAreLocked) {
     const std::pair<const char*, const char*> cases[] = {
+        {"TopBanner.ShowSetting", "SettingsPanel"},
         {"TopBanner.ShowAchievementPopup", "AchievementPopup"},
         {"TopBanner.ShowGemShopPopup", "GemShopPopup"},
         {"BottomBanner.ShowGemShopPopup", "GemShopPopup"},
