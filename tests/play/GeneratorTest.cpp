@@ -127,7 +127,8 @@ TEST_F(GeneratorTest, HoldingTapsFiveTimesASecondUntilTheBoosterEnds) {
     EXPECT_EQ(tapsInAHold(), 5 + 1);
 
     bool on = true;
-    EventDispatcher::Instance().AddListener(EventName::HOLD_TAPPING_STATE_CHANGED, [&on](const std::any& value) { on = std::any_cast<bool>(value); });
+    EventDispatcher::Instance().AddListener(EventName::HOLD_TAPPING_STATE_CHANGED,
+                                            [&on](const std::any& value) { on = std::any_cast<bool>(value); });
     Time::SetScale(0.1f);
     TapTap::instance->StartEnableHoldTapping();
     game->Wait(29.9);

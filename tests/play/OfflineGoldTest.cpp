@@ -10,7 +10,9 @@ constexpr const char* TRIPLE = "OfflineGoldPanel.OnSpendGemsClicked";
 
 class OfflineGoldTest : public RewardTest {
 protected:
-    void Begin(const Action& prepare = {}) { RewardTest::Begin({"# # 1 2 # #", "# # 3 4 # #", "# # 5 6 # #"}, prepare); }
+    void Begin(const Action& prepare = {}) {
+        RewardTest::Begin({"# # 1 2 # #", "# # 3 4 # #", "# # 5 6 # #"}, prepare);
+    }
 
     // Gives the amount offered.
     double ComeBack() {

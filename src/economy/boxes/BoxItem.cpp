@@ -36,7 +36,8 @@ TimedPowerUp& ChoosePowerUp() {
 std::string Describe(const TimedPowerUp& powerUp) {
     std::string minutes = Localizer::GetString("PW.MINS_TEXT_VIDEO_BTN", TimeUtils::ToClockString4(powerUp.Duration()));
     std::erase(minutes, '+');
-    return powerUp.descriptionKey.Text() + " <color=#645ee1>" + Wording::Replace(minutes, " ", NO_BREAK_SPACE) + "</color>";
+    return powerUp.descriptionKey.Text() + " <color=#645ee1>" + Wording::Replace(minutes, " ", NO_BREAK_SPACE) +
+           "</color>";
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ public:
     int EvolvePiecesRequire() const;
     bool HasEnoughPieces() const { return currentPieces >= EvolvePiecesRequire(); }
     bool EvolveAvailable() const { return !EvolvedMax() && HasEnoughPieces(); }
-    float Progress() const;  // towards the next evolution, from 0 to 1; 1 when there is none
+    float Progress() const;       // towards the next evolution, from 0 to 1; 1 when there is none
     int64_t EvolvePrice() const;  // gems
 
     // Takes the pieces. The caller tests EvolveAvailable and charges the gems.

@@ -19,7 +19,8 @@ void LuckyBoostDisplay::OnLuckyChanged() const {
 }
 
 void LuckyBoostDisplay::OnEnable() {
-    for (const auto key : EVENTS) EventDispatcher::Instance().AddListener(key, {this, &LuckyBoostDisplay::OnLuckyChanged});
+    for (const auto key : EVENTS)
+        EventDispatcher::Instance().AddListener(key, {this, &LuckyBoostDisplay::OnLuckyChanged});
 }
 
 void LuckyBoostDisplay::Start() {
@@ -28,5 +29,6 @@ void LuckyBoostDisplay::Start() {
 }
 
 void LuckyBoostDisplay::OnDisable() {
-    for (const auto key : EVENTS) EventDispatcher::Instance().RemoveListener(key, {this, &LuckyBoostDisplay::OnLuckyChanged});
+    for (const auto key : EVENTS)
+        EventDispatcher::Instance().RemoveListener(key, {this, &LuckyBoostDisplay::OnLuckyChanged});
 }

@@ -55,7 +55,8 @@ void PowerUpItemView::OnEnable() {
 }
 
 void PowerUpItemView::OnDisable() {
-    EventDispatcher::Instance().RemoveListener(EventName::COMPLETED_ZOOM_CAMERA, {this, &PowerUpItemView::ChangePosition});
+    EventDispatcher::Instance().RemoveListener(EventName::COMPLETED_ZOOM_CAMERA,
+                                               {this, &PowerUpItemView::ChangePosition});
 }
 
 const Object& PowerUpItemView::CurrentAnchor() const {

@@ -21,8 +21,9 @@ constexpr std::string_view ZOOM_EVENTS[] = {EventName::ZOOMING_CAMERA, EventName
 
 bool PointerIsOnAnIcon() {
     const float3 point = Camera::Main()->ScreenToWorldPoint({Input::PointerPosition(), 0});
-    return std::ranges::any_of(Physics::PointCast(point),
-                               [](const CastHit& hit) { return hit.collider->Owner().Get<PowerUpItemView>() != nullptr; });
+    return std::ranges::any_of(Physics::PointCast(point), [](const CastHit& hit) {
+        return hit.collider->Owner().Get<PowerUpItemView>() != nullptr;
+    });
 }
 
 std::string ClockText(const ClockSpan& time) {
@@ -84,7 +85,8 @@ void PowerUpUIMgr::Awake() {
 
 // After the icons, which settle on the same event.
 void PowerUpUIMgr::OnEnable() {
-    for (const auto key : ZOOM_EVENTS) EventDispatcher::Instance().AddListener(key, {this, &PowerUpUIMgr::UpdateZoom}, 1);
+    for (const auto key : ZOOM_EVENTS)
+        EventDispatcher::Instance().AddListener(key, {this, &PowerUpUIMgr::UpdateZoom}, 1);
 }
 
 void PowerUpUIMgr::Update() {
@@ -92,7 +94,8 @@ void PowerUpUIMgr::Update() {
 }
 
 void PowerUpUIMgr::OnDisable() {
-    for (const auto key : ZOOM_EVENTS) EventDispatcher::Instance().RemoveListener(key, {this, &PowerUpUIMgr::UpdateZoom});
+    for (const auto key : ZOOM_EVENTS)
+        EventDispatcher::Instance().RemoveListener(key, {this, &PowerUpUIMgr::UpdateZoom});
 }
 
 void PowerUpUIMgr::PointToolTipAt(float3 pos) const {

@@ -81,7 +81,8 @@ void CardItem::Purchase() {
 
 void CardItem::WatchVideo() {
     if (Board::Instance().IsFull()) return NotifyFullBoard();
-    if (!VideoOffer::Play(VideoOffer::Type::BUY_CARD, {this, &CardItem::OnVideoCompleted}, &OnVideoNotCompleted)) return;
+    if (!VideoOffer::Play(VideoOffer::Type::BUY_CARD, {this, &CardItem::OnVideoCompleted}, &OnVideoNotCompleted))
+        return;
     Game::instance->SetHoldingSlot(true);
     EnableWatchVideo(false);
 }

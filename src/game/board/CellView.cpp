@@ -110,7 +110,8 @@ void CellView::OnEnable() {
 }
 
 void CellView::OnDisable() {
-    for (const auto key : OPENING_EVENTS) EventDispatcher::Instance().RemoveListener(key, {this, &CellView::Exploision});
+    for (const auto key : OPENING_EVENTS)
+        EventDispatcher::Instance().RemoveListener(key, {this, &CellView::Exploision});
 }
 
 void CellView::FlipGrass(int column) {

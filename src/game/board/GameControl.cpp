@@ -42,12 +42,8 @@ void GameControl::SetControlable(bool value) {
 
 void GameControl::OnSwitchControllable(bool on) {
     switch (Style()) {
-        case GameControlStyle::DragDrop:
-            SetAllDraggable(on);
-            break;
-        case GameControlStyle::Swipe:
-            swipeControl->Owner().SetActive(on);
-            break;
+        case GameControlStyle::DragDrop: SetAllDraggable(on); break;
+        case GameControlStyle::Swipe: swipeControl->Owner().SetActive(on); break;
         case GameControlStyle::DragShadow:
             if (!on) shadownCard->SetActive(false);  // only a press shows it
             break;

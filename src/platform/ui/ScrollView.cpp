@@ -7,11 +7,11 @@
 namespace {
 
 constexpr float WHEEL_STEP = 90;
-constexpr float GIVE = 0.5f;          // the share of a pull past an end that the content follows at first
-constexpr float TRACKING_RATE = 20;   // per second: how quickly the velocity follows the pointer's
-constexpr float FRICTION = 2.2f;      // per second
-constexpr float SPRING_RATE = 18;     // per second
-constexpr float RESTING_SPEED = 5;    // units per second
+constexpr float GIVE = 0.5f;         // the share of a pull past an end that the content follows at first
+constexpr float TRACKING_RATE = 20;  // per second: how quickly the velocity follows the pointer's
+constexpr float FRICTION = 2.2f;     // per second
+constexpr float SPRING_RATE = 18;    // per second
+constexpr float RESTING_SPEED = 5;   // units per second
 constexpr float RESTING_SLACK = 0.1f;
 
 }  // namespace

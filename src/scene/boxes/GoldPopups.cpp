@@ -22,8 +22,8 @@ GoldBoxChestItem& AddPig(const Widget<>& place, std::string_view figure) {
     const auto whole = place.Skeleton(figure);
     const auto target = whole.Shade(Color::Hex(0, 0)).Sized(150, 160).Solid();
     item.chestNormal = whole;
-    item.button =
-        Widget<Button>(target.Owner(), target.Add<Button>()).Calls(item, &GoldBoxChestItem::OnClickChest, "OnClickChest");
+    item.button = Widget<Button>(target.Owner(), target.Add<Button>())
+                      .Calls(item, &GoldBoxChestItem::OnClickChest, "OnClickChest");
 
     const auto label = place.Group("Label").At(0, 76).Amount("icons/coin", GoldInk(26));
     item.goldText = label;

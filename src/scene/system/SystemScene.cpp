@@ -63,5 +63,7 @@ void BuildSystemScreens() {
     const auto canvas = Stage::AddCanvas("System", Stage::POPUPS, "Overlay", OVER_EVERYTHING);
     BuildMessages(canvas);
     BuildAd(canvas);
-    ShareChooser::Instance().notice = [](const std::string& path) { return Localizer::GetString("SHARE.COPIED", path); };
+    ShareChooser::Instance().notice = [](const std::string& path) {
+        return Localizer::GetString("SHARE.COPIED", path);
+    };
 }

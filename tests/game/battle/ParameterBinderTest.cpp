@@ -1,6 +1,5 @@
-#include "game/battle/ParameterBinder.h"
-
 #include "game/battle/Formular.h"
+#include "game/battle/ParameterBinder.h"
 #include "game/battle/ParameterListener.h"
 #include "game/board/BoardDamageBinder.h"
 #include "platform/reflection/TypeInfo.h"

@@ -1,7 +1,6 @@
-#include "presentation/effects/ControlShadowText.h"
-
 #include "platform/render/WorldText.h"
 #include "platform/ui/Text.h"
+#include "presentation/effects/ControlShadowText.h"
 #include "support/EngineTest.h"
 
 using ControlShadowTextTest = EngineTest;

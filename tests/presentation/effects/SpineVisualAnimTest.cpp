@@ -1,7 +1,6 @@
-#include "presentation/effects/SpineVisualAnim.h"
-
 #include "game/startup/GameConfig.h"
 #include "platform/animation/SkeletalAnimation.h"
+#include "presentation/effects/SpineVisualAnim.h"
 #include "support/EngineTest.h"
 
 using SpineVisualAnimTest = EngineTest;
