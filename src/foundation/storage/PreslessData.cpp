@@ -11,6 +11,9 @@ bool Accept(bool goodAmount) {
     return goodAmount;
 }
 
+// Leaves room for the time that every save adds.
+constexpr int64_t MOST_TICKS_PLAYED = INT64_MAX / 2;
+
 // Starts a total that cannot be right again from 0, and tells whether it had to.
 template <class Total>
 bool ResetIfAbsurd(Total& total) {
@@ -125,6 +128,7 @@ void PreslessData::BindWrapper() {
     if (mend(wrapper.gems, wrapper.relics, wrapper.totalEarnGold, wrapper.prestigeCount, wrapper.timePlayedTicks)) {
         Discard(PrimitiveWrapper::Key, "it holds an impossible total");
     }
+    wrapper.timePlayedTicks = std::min(wrapper.timePlayedTicks, MOST_TICKS_PLAYED);
     PublishWrapper();
 }
 

@@ -7,6 +7,13 @@
 
 #include "platform/objects/FatalError.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps caches in its globals, and the leak check would take them for ours once it is unloaded.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace {
 
 constexpr const char* NO_DISPLAY = "There is no display to open a window on (check DISPLAY or WAYLAND_DISPLAY)";
