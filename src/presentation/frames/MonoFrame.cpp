@@ -22,7 +22,11 @@ void MonoFrame::Resume(bool animated) {
 void MonoFrame::Appear(Report report, bool animated) {
     Owner().SetActive(true);
     const HUD* const hud = Owner().GetInParents<HUD>();
-    if (animated && hud) hud->hudAnim->FadeIn(*this, {this, [this, report] { Tell(report); }});
+    if (animated && hud) {
+        hud->hudAnim->FadeIn(*this, {this, [this, report] { Tell(report); }});
+    } else {
+        Owner().SetLocalScale(1);  // another popup may have taken its last fade over half way
+    }
     Tell(report);
 }
 

@@ -65,6 +65,15 @@ TEST_F(HUDTest, APopupDismissedWhileCoveredDoesNotComeBack) {
     EXPECT_FALSE(hud->Current());
 }
 
+TEST_F(HUDTest, APopupThatLostItsFadeIsNextShownAtFullSize) {
+    hud->ShowNoticePopup("a_b_c");
+    game->RunFrames(2);
+    hud->ShowNotification("Header", "Instead", true);
+    hud->Show(*hud->noticePopup, false, "a_b_c"s, true, true);
+    game->Wait(0.5);
+    EXPECT_EQ(hud->noticePopup->Owner().LocalScale(), float3(1));
+}
+
 TEST_F(HUDTest, AQuestionClosesBeforeItsAnswerRuns) {
     std::string answer;
     const auto ask = [&] {
