@@ -212,6 +212,9 @@ TEST_F(RewardsPlayTest, TheRelicCounterClimbsToTheBalanceAsTheIconsLand) {
         EXPECT_FALSE(ShowsText(expected.back()));
         EXPECT_EQ(PreslessData::Instance().Relics().Value(), 100 + relics);
     }
+
+    BeerViewManager::instance->CollectInCenter(500);  // more than the balance, as when they were spent at once
+    EXPECT_EQ(counter.textView->GetText(), "0");
 }
 
 TEST_F(RewardsPlayTest, FlyingGemsAreCreditedAtOnceAndShareTheirCounter) {

@@ -63,8 +63,9 @@ void FlyViewManager::ZoomIcon() {
     storeSth->ZoomIcon();
 }
 
+// The player may already have spent what is still in flight.
 std::string FlyViewManager::StoreUpdateText() const {
-    return SecuredDouble(double(Balance().Value()) - inFlight).Ceiling().FormattedString();
+    return SecuredDouble(std::max(0.0, double(Balance().Value()) - inFlight)).Ceiling().FormattedString();
 }
 
 // The last icon takes what the others leave, so that together they carry exactly the total.
@@ -111,13 +112,16 @@ void FlyViewManager::OnReceive(ObjFly& icon, double value) {
     inFlight -= value;
     SetStoreText();
     ZoomIcon();
-    std::erase(listFlyObj, &icon);
-    if (listFlyObj.empty()) {
-        hiding.Stop();
-        hiding = StartRoutine(HideStoreLater());
-    }
+    RemoveFlyObjToList(icon);
     SoundManager::instance->PlaySoundGemCollect();
     icon.Owner().Destroy();
+}
+
+void FlyViewManager::RemoveFlyObjToList(ObjFly& icon) {
+    std::erase(listFlyObj, &icon);
+    if (!listFlyObj.empty()) return;
+    hiding.Stop();
+    hiding = StartRoutine(HideStoreLater());
 }
 
 Routine FlyViewManager::HideStoreLater() {

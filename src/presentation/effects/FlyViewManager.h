@@ -43,6 +43,7 @@ private:
     Routine FlyOne(double value, float3 position);
     ObjFly& GenerateFlyObj(float3 position);
     void OnReceive(ObjFly& icon, double value);
+    void RemoveFlyObjToList(ObjFly& icon);
     Routine HideStoreLater();
 
     std::vector<Ref<ObjFly>> listFlyObj;
