@@ -61,7 +61,17 @@ void BouncingDrop::StopUpdateGrav() {
 
 void BouncingDrop::SetCoinBounceTime(int touches) {
     bounceTime = touches;
-    if (bounceTime > maxBounce) StopUpdateGrav();
+    OnCoinBounce(touches);
+}
+
+void BouncingDrop::OnCoinBounce(int touches) {
+    if (touches > maxBounce) StopUpdateGrav();
+}
+
+void BouncingDrop::SetDefault() {
+    Owner().SetRotation(0);
+    clicked = false;
+    bounceTime = 0;
 }
 
 void BouncingDrop::CheckOnScreen(std::string_view what, float3 worldPosition) {
@@ -71,12 +81,10 @@ void BouncingDrop::CheckOnScreen(std::string_view what, float3 worldPosition) {
 }
 
 void BouncingDrop::Throw(float2 localStart, float2 kick, float2 fallAcceleration) {
-    clicked = false;
-    bounceTime = 0;
+    SetDefault();
     gravity = fallAcceleration;
     localVelocity = PULL_TO_CENTER * (LocalCenterPos() - localStart) + kick;
 
-    Owner().SetRotation(0);
     SetLocalPosition(localStart);
     Owner().SetActive(true);
     falling = StartRoutine(Fall());

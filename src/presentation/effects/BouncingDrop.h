@@ -27,7 +27,9 @@ public:
 
     void MoveDelta(float2 localDelta);
     void StopUpdateGrav();
-    void SetCoinBounceTime(int touches);  // more than `maxBounce` end the fall
+    void SetCoinBounceTime(int touches);
+    void OnCoinBounce(int touches);  // more than `maxBounce` end the fall
+    void SetDefault();               // upright, uncollected and untouched
 
     // Logs a start far outside the view, which is a fault of the scene. `what` names the drop.
     static void CheckOnScreen(std::string_view what, float3 worldPosition);

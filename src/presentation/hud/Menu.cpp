@@ -6,19 +6,13 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Raycaster.h"
 #include "platform/ui/Text.h"
+#include "presentation/camera/CameraSizeManager.h"
 #include "presentation/effects/BossFightEffect.h"
 #include "presentation/frames/HUD1.h"
 #include "presentation/hud/BottomBanner.h"
 #include "presentation/hud/RippleButton.h"
 #include "presentation/hud/TopBanner.h"
 #include "services/ads/Mediation.h"
-
-namespace {
-
-constexpr float WIDEST_9X16 = 0.6125f;
-constexpr float NARROWEST_9X16 = 0.5125f;
-
-}  // namespace
 
 void Menu::UpdateBossTime(float time) {
     topBanner->UpdateBossTimeProcess(time);
@@ -110,11 +104,11 @@ void Menu::Start() {
 
 void Menu::ChooseBars() {
     const float aspect = Camera::Showing(Owner())->Aspect();
-    const bool wide = aspect > WIDEST_9X16;
+    const bool wide = aspect > CameraSizeManager::WIDEST_9X16;
     topBanner = wide ? topBanner3x4 : topBanner9x16;
     bottomBanner = wide ? bottomBanner3x4 : bottomBanner9x16;
     typeScreen = wide ? ScreenType::Screen3x4 : ScreenType::Screen9x16;
 
     if (Globals::iPhoneX()) topBanner = topBannerX;
-    if (Globals::iPhoneX() || aspect < NARROWEST_9X16) typeScreen = ScreenType::Screen1x2;
+    if (Globals::iPhoneX() || aspect < CameraSizeManager::NARROWEST_9X16) typeScreen = ScreenType::Screen1x2;
 }
