@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/ErrorCode.h"
 #include "backend/FieldLookup.h"
 #include "platform/net/HttpRequest.h"
 
