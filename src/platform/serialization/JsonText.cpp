@@ -1,6 +1,7 @@
 #include "platform/serialization/JsonText.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -8,9 +9,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The parser copes with any depth, but copying or writing its result recurses.
-void CheckDepth(std::string_view text) {
-    int64_t depth = 0;
+// The parser copes with any depth, but copying or writing its result recurses. And it compares each key with all those
+// before it in the object, so its time grows with the square of their number.
+void CheckLimits(std::string_view text) {
+    std::vector<size_t> members;  // so far, of each object or array that is open
     bool quoted = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const char sign = text[i];
@@ -19,9 +21,14 @@ void CheckDepth(std::string_view text) {
         } else if (quoted) {
             i += sign == '\\';
         } else if (sign == '[' || sign == '{') {
-            if (++depth > JsonText::MAX_DEPTH) throw std::invalid_argument("The JSON is nested too deeply");
+            if (members.size() == JsonText::MAX_DEPTH) throw std::invalid_argument("The JSON is nested too deeply");
+            members.push_back(0);
+        } else if (members.empty()) {
+            continue;
         } else if (sign == ']' || sign == '}') {
-            --depth;
+            members.pop_back();
+        } else if (sign == ':' && ++members.back() > JsonText::MAX_MEMBERS) {
+            throw std::invalid_argument("A JSON object has too many members");
         }
     }
 }
@@ -29,7 +36,7 @@ void CheckDepth(std::string_view text) {
 }  // namespace
 
 Json JsonText::Parse(std::string_view text) {
-    CheckDepth(text);
+    CheckLimits(text);
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& error) {
