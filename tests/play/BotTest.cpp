@@ -23,10 +23,12 @@
 namespace {
 
 // Parts of the names of controls that lead back to the board, the most direct first.
-constexpr std::string_view WAYS_OUT[] = {
-    "Close",           "Hide",         "NonConfirm", "Dialog.Press",         "CollectGoldPopup.Collect",
-    "ChestPopup.Show", "Frame.Accept", "Frame.Next", "Frame.CompletePolicy", "Ad.OnClick",
-    "EditorDialog"};
+constexpr std::string_view WAYS_OUT[] = {"Close",           "Hide",
+                                         "NonConfirm",      "Dialog.Press",
+                                         "Dropdown.Select", "CollectGoldPopup.Collect",
+                                         "ChestPopup.Show", "Frame.Accept",
+                                         "Frame.Next",      "Frame.CompletePolicy",
+                                         "Ad.OnClick",      "EditorDialog"};
 
 constexpr double PATIENCE = 60;  // seconds
 
