@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "foundation/storage/SecuredDouble.h"
+#include "game/startup/Constants.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/objects/Color.h"
 #include "platform/objects/Component.h"
@@ -21,9 +22,9 @@ class SkeletalAnimation;
 class CardView : public Component, public PressHandler {
 public:
     // The sorting layers of a card at rest, on the move, and about to be merged into.
-    static constexpr std::string_view RESTING_LAYER = "Card";
-    static constexpr std::string_view MOVING_LAYER = "CardMoving";
-    static constexpr std::string_view HIGHLIGHT_LAYER = "HightlightCard";
+    static constexpr std::string_view RESTING_LAYER = Constants::StaticCardLayerName;
+    static constexpr std::string_view MOVING_LAYER = Constants::MovingCardLayerName;
+    static constexpr std::string_view HIGHLIGHT_LAYER = Constants::HightlightCardLayerName;
 
     int ID = 1;  // the level it was built for
     std::shared_ptr<Card> card;

@@ -36,9 +36,8 @@ namespace {
 
 using Cell = Board::Cell;
 
-constexpr int RATE_LEVELS[] = {12, 20, 30};
-constexpr float RATE_DELAY = 20;  // seconds
-constexpr int FIRST_SHARED_LEVEL = 7;
+constexpr int RATE_LEVELS[] = {Constants::LevelShowRatePopupFirst, Constants::LevelShowRatePopupSecond,
+                               Constants::LevelShowRatePopupThird};
 
 // Outlives the scene, so that a prestige does not lose the prompt.
 struct RatePrompt {
@@ -311,7 +310,7 @@ void Game::CheckTopCard(int level) {
     if (!Kestrom::Settings::Rated() && std::ranges::count(RATE_LEVELS, level) > 0) StartRoutine(ShowRateLater());
     Analytics::LogMergedCard(level);
     lifetime.SetTopCard(level);
-    if (level >= FIRST_SHARED_LEVEL) HUD1::instance->ShowSharePopup();
+    if (level > Constants::LevelShowSharePopup) HUD1::instance->ShowSharePopup();
 }
 
 void Game::CheckMergeNewCard(const Card& newCard) {
@@ -330,7 +329,7 @@ void Game::CheckMergeNewCard(const Card& newCard) {
 
 Routine Game::ShowRateLater() {
     EngineState<RatePrompt>().waitingShowRate = true;
-    co_await WaitSeconds(RATE_DELAY);
+    co_await WaitSeconds(Constants::TimeDelayShowRatePopup);
     EngineState<RatePrompt>().waitingShowRate = false;
     HUD1::instance->ShowRatePopup();
 }

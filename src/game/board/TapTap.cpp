@@ -11,6 +11,7 @@
 #include "game/battle/Formular.h"
 #include "game/board/BoardView.h"
 #include "game/board/Game.h"
+#include "game/startup/Constants.h"
 #include "game/startup/GameConfig.h"
 #include "platform/objects/Random.h"
 #include "presentation/audio/SoundManager.h"
@@ -21,15 +22,14 @@ namespace {
 
 // Of the draws from 0 to 98, the lowest give a card, the next a chest and the rest a normal gold box.
 constexpr int DRAWS = 99;
-constexpr int FIRST_CHEST_DRAW = 88;
-constexpr int FIRST_NORMAL_BOX_DRAW = 94;
+constexpr int FIRST_CHEST_DRAW = Constants::WeaponBoxTypePercent;
+constexpr int FIRST_NORMAL_BOX_DRAW = FIRST_CHEST_DRAW + Constants::GoldBoxChestTypePercent;
 constexpr int GOLD_BOX_LEVEL = 2;  // the cannon that must be on the board first
 
 // Beyond every count that the random-card power-up promises.
 constexpr int NO_LUCKY_CARD_DUE = 4;
 
-constexpr float AUTO_TAP_INTERVAL = 0.2f;  // seconds
-constexpr float HOLD_TAPPING_TIME = 30;    // real seconds
+constexpr float AUTO_TAP_INTERVAL = 1.0f / Constants::HoldTappingTapPerSecond;  // seconds
 
 Board& ShownBoard() {
     return BoardView::instance->ShownBoard();
@@ -196,6 +196,6 @@ Routine TapTap::IEAutoTap() {
 }
 
 Routine TapTap::IEEnableHoldTapping() {
-    co_await WaitRealSeconds(HOLD_TAPPING_TIME);
+    co_await WaitRealSeconds(Constants::HoldTappingTimeSeconds);
     EventDispatcher::Instance().Dispatch(EventName::HOLD_TAPPING_STATE_CHANGED, false);
 }
