@@ -35,9 +35,11 @@ Bitmap Graphics::CaptureScene(int2 size) {
 Bitmap Graphics::CaptureSprite(const Sprite& sprite, int2 size, const Color& background) {
     DrawList list;
     list.background = background.WithAlpha(1);
+    const float2 scale = float2(size) / sprite.size;
+    const Rect fitted = Rect::Around(float2(size) / 2.0f, sprite.size * std::min(scale.x, scale.y));
     Sheet::Current().Accommodate([&] {
         list.Reset(size);
-        list.AddStretched(sprite, {{}, size}, {}, {});
+        list.AddStretched(sprite, fitted, {}, {});
     });
     Batcher& batcher = EngineState<Batcher>();
     batcher.DrawOffscreen(list);

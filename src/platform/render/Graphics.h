@@ -21,7 +21,7 @@ public:
 
     static Bitmap CaptureScene(int2 size = Screen::Size());
 
-    // The sprite stretched over `size` pixels of an opaque background.
+    // The sprite, as large as fits, in the middle of `size` pixels of an opaque background.
     static Bitmap CaptureSprite(const Sprite& sprite, int2 size, const Color& background);
 
     // Of the scene as it was last built or drawn.

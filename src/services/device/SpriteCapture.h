@@ -10,7 +10,7 @@ public:
     static constexpr int Width = 500;
     static constexpr int Height = 310;
 
-    // Writes a PNG file of the sprite, stretched over a white ground. A failure is logged and thrown, with its cause
+    // Writes a PNG file of the sprite, in the middle of a white ground. A failure is logged and thrown, with its cause
     // nested.
     static void Capture(const Sprite& sprite, const std::filesystem::path& path);
 };

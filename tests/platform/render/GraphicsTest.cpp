@@ -170,13 +170,14 @@ TEST_F(GraphicsTest, APictureSurvivesPngTextureAndCapture) {
     source.SetPixel({1, 0}, BLUE.WithAlpha(0.5f));
     const Texture texture(Bitmap::Decode(source.EncodePng()).value());
 
-    const std::string png = Graphics::CaptureSprite(texture.AsSprite(), {51, 30}, WHITE).EncodePng();
+    const std::string png = Graphics::CaptureSprite(texture.AsSprite(), {50, 30}, WHITE).EncodePng();
     EXPECT_EQ(png.at(25), 2) << "the colour type of a PNG without alpha";
     const Bitmap capture = Bitmap::Decode(png).value();
-    ASSERT_EQ(capture.Size(), int2(51, 30));
-    EXPECT_THAT(capture.Pixel({0, 29}), LooksLike(RED));
-    EXPECT_THAT(capture.Pixel({50, 0}), LooksLike(Color{0.5f, 0.5f, 1}));
-    EXPECT_THAT(capture.Pixel({0, 0}), LooksLike(WHITE));
+    ASSERT_EQ(capture.Size(), int2(50, 30));
+    EXPECT_THAT(capture.Pixel({10, 29}), LooksLike(RED));
+    EXPECT_THAT(capture.Pixel({9, 29}), LooksLike(WHITE)) << "beside the square picture";
+    EXPECT_THAT(capture.Pixel({39, 0}), LooksLike(Color{0.5f, 0.5f, 1}));
+    EXPECT_THAT(capture.Pixel({10, 0}), LooksLike(WHITE));
 
     EXPECT_FALSE(Bitmap::Decode(""));
     EXPECT_FALSE(Bitmap::Decode("not a picture"));
