@@ -127,14 +127,14 @@ TEST_F(SupportPlayTest, TheGameGoesOnWhileTheServerIsSlowAndThenTellsOfItsError)
     EXPECT_TRUE(ShowsText(NOT_SENT));
 }
 
-TEST_F(SupportPlayTest, WithTheServerDownOrNotSetTheThanksGiveWayToANotice) {
+TEST_F(SupportPlayTest, WithTheServerDownOrNotSetANoticeCoversTheThanks) {
     const std::string down = Serve();
     server.Stop();
     for (const std::string& url : {down, std::string()}) {
         OpenForm(url);
         Send();
         AwaitOutcome(0);
-        EXPECT_EQ(Popups(), (Names{"SettingsPanel", "NotificationPopup"})) << url;
+        EXPECT_EQ(Popups(), (Names{"SettingsPanel", "ThankyouPopup", "NotificationPopup"})) << url;
         EXPECT_TRUE(ShowsText(NOT_SENT));
     }
 }

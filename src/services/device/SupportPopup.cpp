@@ -10,18 +10,15 @@
 #include "presentation/frames/HUD1.h"
 #include "presentation/localization/Localizer.h"
 #include "services/device/Feedback.h"
-#include "services/device/ThankyouPopup.h"
 
 namespace {
 
 constexpr std::string_view ISSUE_KEYS[] = {"SUP.ISSUE1", "SUP.ISSUE2", "SUP.ISSUE6", "SUP.ISSUE3", "SUP.ISSUE5"};
 
-// The notice takes the place of the thanks, which would otherwise come back after it.
 void ReportIfNotSent(const HttpResponse& response) {
     if (!response.Failed()) return;
-    HUD1& hud = *HUD1::instance;
-    const bool thanking = hud.Current() == hud.thankyouPopup.Get();
-    hud.ShowNotification(Localizer::GetString("SUP.NOT_SENT_HEADER"), Localizer::GetString("SUP.NOT_SENT"), thanking);
+    HUD1::instance->ShowNotification(Localizer::GetString("SUP.NOT_SENT_HEADER"), Localizer::GetString("SUP.NOT_SENT"),
+                                     false);
 }
 
 }  // namespace
