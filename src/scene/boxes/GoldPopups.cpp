@@ -82,7 +82,7 @@ void BuildOfflineGoldPanel(PopupBuilder<OfflineGoldPanel> popup) {
         .Across(Anchor::Bottom, 66, 92, 20)
         .Calls(&OfflineGoldPanel::OnWatchVideoButtonClicked, "OnWatchVideoButtonClicked");
     popup->triplePrice = AddMultiplier(offers, "LABEL.X3", "BT.OFFLINE_DES_3", popup->tripleText)
-                             .Button(Tone::Gem)
+                             .Button(Tone::Confirm)
                              .Across(Anchor::Bottom, 66, 92, 20)
                              .Calls(&OfflineGoldPanel::OnSpendGemsClicked, "OnSpendGemsClicked")
                              .Amount("icons/gem", Ink::Light(38))

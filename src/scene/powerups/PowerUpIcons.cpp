@@ -26,7 +26,7 @@ constexpr Place PLACES[] = {
 
 // In the world.
 constexpr float FIGURE_SIZE = 1.04f;  // at scale 1
-constexpr float ABOVE_THE_CHEST = 1.7f;
+constexpr float ABOVE_THE_WALL = 0.9f;
 constexpr float DEPTH = 1;  // a gift box that hovers over an icon gets the tap
 
 // In canvas units, so that an icon looks the same at every zoom step.
@@ -36,12 +36,13 @@ constexpr float ICON_PITCH = 74;
 constexpr float ASPECT_3X4 = 0.75f;
 constexpr float ASPECT_9X16 = Canvas::REFERENCE_SIZE.x / Canvas::REFERENCE_SIZE.y;
 
-// A column hangs down beside the cells. Where they leave it no room, it stands at the edge of the arena instead.
+// A column hangs down beside the cells. Where they leave no room, both stand at the left of the arena instead:
+// the boost chest and the boss's buttons have the right.
 float2 PositionOf(const Place& place, const ZoomView& view) {
     const float pitch = ICON_PITCH * view.worldPerUnit;
     const float distance = (float(place.row) + 0.5f) * pitch;
     if (view.width - view.cellsWidth >= 2 * pitch) return {place.side * (view.cellsWidth + pitch) / 2, -distance};
-    return {place.side * (view.width - pitch) / 2, ABOVE_THE_CHEST + distance};
+    return {(place.side < 0 ? 0.5f : 1.5f) * pitch - view.width / 2, ABOVE_THE_WALL + distance};
 }
 
 PowerUpItemView::Anchors BuildAnchors(Object& parent, const Place& place, float aspect) {

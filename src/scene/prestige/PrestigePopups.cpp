@@ -25,7 +25,7 @@ Widget<Text> AddRelicPile(const Container& place) {
 
 // The name of a prestige plus, over its price.
 Widget<RippleButton> AddPlusButton(const Container& place) {
-    const auto button = place.Button(Tone::Gem).Sized(272, 112);
+    const auto button = place.Button(Tone::Confirm).Sized(272, 112);
     button.Label("MORE.PRESTIGE_PLUS", Ink::Light(32)).Across(Anchor::Top, -30, 42, 14);
     button.Amount("icons/gem", Ink::Light(28)).At(0, -16)->SetText(std::to_string(Constants::PrestigePlusGemCost));
     return button;
