@@ -24,7 +24,7 @@ void BuildLuckyBox() {
     const auto canvas = Stage::AddCanvas("Lucky box", Stage::POPUPS, "UI");
     auto& reveal = canvas.Add<LuckyBoxController>();
 
-    const auto overlay = canvas.Shade(Palette::DIM).Solid().Hidden();
+    const auto overlay = canvas.Shade(Palette::DIM.WithAlpha(0.9f)).Solid().Hidden();
     reveal.boardViewFake = overlay;
     reveal.skeletonBox = overlay.Skeleton("lucky_box").At(0, 100).Scaled(1.2f);
     overlay.Picture("ui/ribbon")
