@@ -1,5 +1,10 @@
 #include "drive/LocalTimeServer.h"
 #include "economy/chests/ChestManager.h"
+#include "economy/shops/ChestPopup.h"
+#include "game/battle/Arena.h"
+#include "game/battle/Monster.h"
+#include "platform/objects/Scene.h"
+#include "platform/ui/Text.h"
 #include "play/ShopTest.h"
 #include "presentation/frames/HUD1.h"
 #include "presentation/localization/Keys.h"
@@ -99,6 +104,24 @@ TEST_F(GemShopTest, AChestRevealsWhatItCreditedAndIgnoresTheBackKeyMeanwhile) {
     EXPECT_TRUE(Reachable("ChestView.OnClickShowChestPopup#2"));
     game->Back();
     EXPECT_EQ(Popups(), Names{});
+}
+
+TEST_F(GemShopTest, AChestOnOfferShowsTheNewStagesContentsAsSoonAsTheBossIsBeaten) {
+    StartInShop(0, [] { Kestrom::Settings::SetCurrentRace(55, 10, true); });
+    Tap("ChestView.OnClickShowChestPopup#0");
+    const SecuredDouble goldBefore = WoodenChest().Gold();
+
+    Arena& arena = *Arena::current;
+    const auto stagePassed = [&arena] {
+        if (arena.State() == FightingState::FIGHTING) arena.AttackDamage(arena.monster->MonsterHp(), false, false);
+        return Kestrom::Settings::CurrentLevel() == 56;
+    };
+    ASSERT_TRUE(RunUntil(stagePassed, 40));
+
+    const ChestPopup& popup = *Scene::FindAll<ChestPopup>().front();
+    EXPECT_GT(WoodenChest().Gold(), goldBefore);
+    EXPECT_EQ(popup.goldTxt->GetText(), WoodenChest().Gold().FormattedString());
+    EXPECT_EQ(popup.beanTxt->GetText(), "3");
 }
 
 TEST_F(GemShopTest, ARefusedChestChangesNothingAndTheBackKeyStillWorks) {
