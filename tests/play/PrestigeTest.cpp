@@ -178,13 +178,18 @@ TEST_F(PrestigeTest, APrestigePlusPaysNowAndThePrestigeAfterItOnlyTheRest) {
 }
 
 TEST_F(PrestigeTest, TheQuestionPopupPaysItsPlusWithoutAResetAndItsVideoBonus) {
-    StartAtStage(60, [] { Kept().SetGems(300); });
+    StartAtStage(60, [] { Kept().SetGems(600); });
     ASSERT_TRUE(RunUntil(&VideoOffer::Ready));
-    HUD1::instance->ShowPrestigeAskPopup(true);
-    game->Wait(0.4);
-    Tap("PrestigeAskPopup.PrestigePlus");
-    EXPECT_EQ(Relics(), 3);
+    // A run has only one plus.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        HUD1::instance->ShowPrestigeAskPopup(true);
+        game->Wait(0.4);
+        Tap("PrestigeAskPopup.PrestigePlus");
+        EXPECT_EQ(Relics(), 3);
+        EXPECT_EQ(Gems(), 300);
+    }
     EXPECT_FALSE(Globals::IsPrestiging());
+    HUD1::instance->DismissAllFrames();
 
     Settings::SetCurrentLevel(120);
     HUD1::instance->ShowPrestigeAskPopup(false);

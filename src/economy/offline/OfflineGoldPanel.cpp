@@ -1,5 +1,6 @@
 #include "economy/offline/OfflineGoldPanel.h"
 
+#include "economy/shops/GemPrice.h"
 #include "foundation/storage/PreslessData.h"
 #include "foundation/storage/Settings.h"
 #include "game/battle/Formular.h"
@@ -7,7 +8,6 @@
 #include "game/startup/SessionSettings.h"
 #include "platform/serialization/Format.h"
 #include "platform/ui/Text.h"
-#include "presentation/audio/SoundManager.h"
 #include "presentation/frames/HUD1.h"
 #include "services/ads/VideoOffer.h"
 #include "services/analytics/Analytics.h"
@@ -40,11 +40,7 @@ void OfflineGoldPanel::OnWatchVideoButtonClicked() {
 }
 
 void OfflineGoldPanel::OnSpendGemsClicked() {
-    if (PreslessData::Instance().Gems() < Constants::OfflineGoldX3GemPrice) {
-        SoundManager::instance->PlaySoundButtonNotAvailable();
-        return;
-    }
-    SpendGems();
+    if (GemPrice::Check(Constants::OfflineGoldX3GemPrice)) SpendGems();
 }
 
 void OfflineGoldPanel::BonusOfflineCoin(SecuredDouble coin) {

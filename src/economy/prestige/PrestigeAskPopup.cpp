@@ -1,6 +1,6 @@
 #include "economy/prestige/PrestigeAskPopup.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "economy/prestige/PrestigePopup.h"
 #include "economy/prestige/RelicReward.h"
@@ -19,7 +19,6 @@ using Kestrom::Settings;
 
 namespace {
 
-constexpr float VIDEO_BONUS = 0.15f;
 constexpr float RECALL_SECONDS = 3;
 
 // A prestige that was refused under a splash would leave the game locked for good.
@@ -53,8 +52,7 @@ void PrestigeAskPopup::SetPrestigePlus(bool prestigePlus) {
 void PrestigeAskPopup::Prestige() {
     if (!VideoOffer::Ready()) return DoPrestige();
 
-    const int64_t relics = prestigeData.relics;
-    const int64_t withBonus = relics + int64_t(std::nearbyint(float(relics) * VIDEO_BONUS));
+    const int64_t withBonus = RelicReward::WithVideoBonus(prestigeData.relics);
     HUD1::instance->ShowGameConfirmPopup(Localizer::GetString("MORE_CONFIRM_HEADER"),
                                          Localizer::GetString("MORE_CONFIRM_STATUS", std::to_string(withBonus)),
                                          {this, &PrestigeAskPopup::ShowVideo}, &DoPrestige);

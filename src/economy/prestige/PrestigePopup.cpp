@@ -2,6 +2,7 @@
 
 #include "economy/prestige/ArtifactAndPrestigePopup.h"
 #include "economy/prestige/RelicReward.h"
+#include "economy/shops/GemPrice.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/storage/PreslessData.h"
 #include "foundation/storage/Settings.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Text.h"
 #include "presentation/frames/HUD1.h"
 #include "presentation/localization/Localizer.h"
-#include "services/device/Utils.h"
 
 using Kestrom::Settings;
 
@@ -27,10 +27,7 @@ void PrestigePopup::PrestigePlus() {
 }
 
 bool PrestigePopup::BuyPrestigePlus() {
-    if (PreslessData::Instance().Gems() < Constants::PrestigePlusGemCost) {
-        Utils::ShowToast(Localizer::GetString("BT_GEM_NOT_ENOUGH"));
-        return false;
-    }
+    if (Settings::DidPrestigePlus() || !GemPrice::Check(Constants::PrestigePlusGemCost)) return false;
     Settings::SetDidPrestigePlus(true);
     PreslessData::Instance().SpendGems(Constants::PrestigePlusGemCost);
     Globals::PrestigePlus();

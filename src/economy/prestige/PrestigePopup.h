@@ -21,7 +21,7 @@ public:
     void Prestige();
     void PrestigePlus();
 
-    // Takes the gems and pays the relics. With too few gems it tells the player so, and is false.
+    // Takes the gems and pays the relics. False with too few gems, or when this run has had its plus.
     static bool BuyPrestigePlus();
 
 private:

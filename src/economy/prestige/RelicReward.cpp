@@ -5,6 +5,7 @@
 
 #include "foundation/storage/PreslessData.h"
 #include "foundation/storage/Settings.h"
+#include "game/startup/Constants.h"
 
 SecuredLong RelicReward::ForStage(int stage) {
     const double dozens = std::nearbyint(double(float(stage) / 12));
@@ -17,4 +18,8 @@ SecuredLong RelicReward::ForBestStage() {
 
 int64_t RelicReward::Unpaid() {
     return ForStage(Kestrom::Settings::CurrentLevel()) - Kestrom::Settings::PrestigePlusRelics();
+}
+
+int64_t RelicReward::WithVideoBonus(int64_t relics) {
+    return int64_t(std::nearbyint(double((1 + Constants::VideoBonusRatio()) * float(relics))));
 }

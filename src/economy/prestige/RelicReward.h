@@ -10,4 +10,7 @@ public:
 
     // What the current stage is worth beyond what a prestige plus has paid in this run.
     static int64_t Unpaid();
+
+    // What a prestige worth `relics` pays after the bonus video.
+    static int64_t WithVideoBonus(int64_t relics);
 };

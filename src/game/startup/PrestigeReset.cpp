@@ -1,7 +1,5 @@
 #include "game/startup/PrestigeReset.h"
 
-#include <cmath>
-
 #include "economy/achievements/AchievementSystem.h"
 #include "economy/artifacts/ArtifactManager.h"
 #include "economy/chests/ChestManager.h"
@@ -20,7 +18,6 @@
 #include "game/board/TapTap.h"
 #include "game/startup/Bootstrap.h"
 #include "game/startup/ChangeSceneManager.h"
-#include "game/startup/Constants.h"
 #include "game/startup/GameSave.h"
 #include "game/startup/GlobalStatus.h"
 #include "game/startup/Globals.h"
@@ -98,8 +95,7 @@ void PrestigeReset::ForgetUnsavedPlus() {
 
 SecuredLong PrestigeReset::RelicsDue() {
     const int64_t relics = RelicReward::Unpaid();
-    if (!PreslessData::Instance().EnableVideoBonusMilks()) return relics;
-    return int64_t(std::nearbyint(double((1 + Constants::VideoBonusRatio()) * float(relics))));
+    return PreslessData::Instance().EnableVideoBonusMilks() ? RelicReward::WithVideoBonus(relics) : relics;
 }
 
 bool PrestigeReset::TryBackUp() {
