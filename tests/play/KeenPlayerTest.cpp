@@ -152,7 +152,7 @@ TEST_F(KeenPlayerTest, ReachesTheFirstPrestigeInOneSittingAndPlaysOnWithAnArtifa
     ASSERT_TRUE(PlayToStage(Constants::PrestigeStage, 90)) << "stage " << Settings::CurrentLevel();
     fmt::print("Stage {} after {:.1f} minutes, with a cannon of level {}\n", Constants::PrestigeStage,
                Time::Now() / MINUTE, Board::Instance().MaxCardLevel());
-    EXPECT_GE(Time::Now(), 20 * MINUTE);
+    EXPECT_GE(Time::Now(), 25 * MINUTE);
 
     ASSERT_NO_FATAL_FAILURE(CheckPlayGoesOn());
     Open("BottomBanner.ShowArtifactAndPrestige", "ArtifactAndPrestigePopup");
