@@ -6,16 +6,9 @@
 #include "services/ads/VideoOffer.h"
 
 void PowerUpItem::ShowPopup(TimedPowerUp& powerUp) const {
-    const auto grant = [&powerUp] {
-        if (powerUp.Activated()) {
-            powerUp.Refresh();
-        } else {
-            powerUp.Activate();
-        }
-    };
     HUD1::instance->ShowVideoPopup({
         .videoType = powerUp.VideoType(),
-        .onWatchVideoCompleted = {&powerUp, grant},
+        .onWatchVideoCompleted = {&powerUp, &TimedPowerUp::ActivateOrRefresh},
         .onWatchVideoNotCompleted = &VideoOffer::NotifyNotCompleted,
         .ui = VideoUI{powerUp.icon, powerUp.Description(), powerUp.Name()},
     });
