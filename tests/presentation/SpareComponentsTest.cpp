@@ -1,5 +1,6 @@
 // The small layout, input and sorting components that are on offer to builders, but stand in no scene today.
 
+#include "game/board/BoardViewBackground.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
@@ -82,6 +83,14 @@ TEST_F(SpareComponentsTest, ASharedMaterialReachesHiddenGraphicsButNotTheMask) {
 
     changer.DisableSimpleShader();
     EXPECT_NE(&outline.Get<Image>()->GetMaterial(), changer.material.get());
+}
+
+TEST_F(SpareComponentsTest, ABackdropIsFittedByItsRectangle) {
+    auto& backdrop = Box({}, {}).Add<BoardViewBackground>();
+    backdrop.SetLocalPosition({10, 20, 5});
+    backdrop.SetSize({40, 60});
+    EXPECT_EQ(backdrop.Owner().OffsetMin(), float2(-10, -10));
+    EXPECT_EQ(backdrop.Owner().LocalPosition().z, 0);
 }
 
 }  // namespace
