@@ -15,14 +15,24 @@ public:
     explicit WorkerTask(Work work) {
         std::packaged_task<T()> task(std::move(work));
         result = task.get_future();
-        std::thread(std::move(task)).detach();
+        worker = std::thread(std::move(task));
+        if (!isolated) worker.detach();
     }
 
+    // An isolated run leaves no thread behind it, since one still ending as the process exits can bring down the
+    // leak checker. Its work is local and quick.
+    ~WorkerTask() {
+        if (worker.joinable()) worker.join();
+    }
+
+    WorkerTask(const WorkerTask&) = delete;
+    WorkerTask& operator=(const WorkerTask&) = delete;
+
     // An isolated run must come out the same every time, so there the work takes exactly one frame.
-    bool Done() const {
-        if (!Engine::Options().isolated) return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    bool Done() {
+        if (!isolated) return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         if (Time::Frame() == startFrame) return false;
-        result.wait();
+        if (worker.joinable()) worker.join();
         return true;
     }
 
@@ -30,6 +40,8 @@ public:
     T Take() { return result.get(); }
 
 private:
+    const bool isolated = Engine::Options().isolated;
     std::future<T> result;
+    std::thread worker;
     int64_t startFrame = Time::Frame();
 };
