@@ -124,11 +124,21 @@ TEST_F(GoldBoxTest, TripledGoldSurvivesAKillAfterThePause) {
     EXPECT_EQ(BoardRows()[1], "# # . G # #");
 }
 
-TEST_F(GoldBoxTest, ClosingTheWindowPaysABrokenPig) {
-    Begin();
-    const double gold = BreakPinkPig();
-    Restart();
-    EXPECT_EQ(Gold(), gold);
+TEST_F(GoldBoxTest, ClosingTheWindowPaysABrokenPigEvenUnderAnotherPopup) {
+    for (const bool covered : {false, true}) {
+        Begin();
+        const double before = Gold();
+        const double gold = BreakPinkPig();
+        if (covered) {
+            LetVideosLoad();
+            Choose(TRIPLE);
+            SkipAd();
+            EXPECT_EQ(Popups(), (Names{"GoldBoxDropedPopup", "NotificationPopup"}));
+        }
+        Restart();
+        EXPECT_EQ(Gold(), before + gold) << (covered ? "covered" : "on top");
+        game->Quit();
+    }
 }
 
 TEST_F(GoldBoxTest, MissingOrUnfinishedVideoLeavesThePlainAmount) {

@@ -32,7 +32,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnQuit() override { Dismiss(false); }  // the pig has left the board that is about to be saved
 
     void SetupNormal(SecuredDouble value);
     void SetupChests(const std::vector<SecuredDouble>& values);

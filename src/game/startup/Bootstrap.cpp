@@ -6,6 +6,7 @@
 
 #include "economy/artifacts/ArtifactManager.h"
 #include "economy/boxes/CollectGoldPopup.h"
+#include "economy/boxes/GoldBoxDropedPopup.h"
 #include "economy/chests/ChestManager.h"
 #include "economy/offline/OfflineGoldPanel.h"
 #include "economy/pieces/PieceManager.h"
@@ -143,6 +144,10 @@ void Bootstrap::BankPendingCoins() {
     Settings::AddCoins(Globals::coinStore->PendingCoin());
     Globals::coinStore->Disable();
     OfflineGoldPanel::BonusOfflineCoin(SessionSettings::PendingOfflineGold());
+    // Its pig has left the board, also when another popup covers it.
+    for (GoldBoxDropedPopup* const popup : Scene::FindAll<GoldBoxDropedPopup>(Among::All)) {
+        if (popup->Listener()) popup->Dismiss(false);
+    }
 }
 
 void Bootstrap::SaveDataImmediately() {

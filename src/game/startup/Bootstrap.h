@@ -12,7 +12,8 @@ public:
     // The whole-game save. A failure is logged and thrown on.
     static void SaveDataImmediately();
 
-    // Ahead of the last save: credits the coins on screen and any uncollected offline gold, and stops the coin store.
+    // Ahead of the last save: credits the coins on screen, any uncollected offline gold and a broken pig's gold, and
+    // stops the coin store.
     static void BankPendingCoins();
 
     // Deletes the copies of the stores that older versions left behind.
