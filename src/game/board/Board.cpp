@@ -131,17 +131,19 @@ Board::Board(int rows, int columns) : rows(rows), columns(columns), currentSelec
 Board::Board(const Data& data) : rows(data.rows), columns(data.columns), currentSelectCell(data.currentCellExpand) {
     Validate(data);
     CreateCells();
-    if (!data.cardData || !data.cellData) return;
+    // A record that has lost its lists has lost its cards, but not the cells that were earned: with all of them locked,
+    // nothing could be played.
+    if (data.cardData && data.cellData) {
+        for (int i = 0; i < CellLength(); ++i) {
+            const CellData& saved = (*data.cellData)[i];
+            cells[i].locked = saved.locked;
+            cells[i].pigType = saved.pigType;  // the view puts the gold box back, and only then clears `empty`
+            if (saved.cardIndex < 0) continue;
 
-    for (int i = 0; i < CellLength(); ++i) {
-        const CellData& saved = (*data.cellData)[i];
-        cells[i].locked = saved.locked;
-        cells[i].pigType = saved.pigType;  // the view puts the gold box back, and only then clears `empty`
-        if (saved.cardIndex < 0) continue;
-
-        const auto card = std::make_shared<Card>(0, false);
-        card->BindPersistentData((*data.cardData)[saved.cardIndex]);
-        AddCard(card, cells[i]);
+            const auto card = std::make_shared<Card>(0, false);
+            card->BindPersistentData((*data.cardData)[saved.cardIndex]);
+            AddCard(card, cells[i]);
+        }
     }
     OpenEarnedCells();
 }

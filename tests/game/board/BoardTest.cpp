@@ -183,6 +183,25 @@ TEST_F(BoardTest, LoadsASavedGame) {
     EXPECT_EQ(board.At(0, 2).card->GetPersistentData().level.Key(), -534011720);
 }
 
+TEST_F(BoardTest, ARecordWithoutItsListsLosesItsCardsButNotItsEarnedCells) {
+    void (*const losses[])(Board::Data&) = {
+        [](Board::Data& data) { data.cardData.reset(); },
+        [](Board::Data& data) { data.cellData.reset(); },
+    };
+    for (const auto lose : losses) {
+        StartFrom("midgame");
+        PersistentDataStorage& store = PersistentDataStorage::Instance();
+        auto data = store.GetData(Board::_Key).As<Board::Data>();
+        lose(data);
+        store.Set(Board::_Key, StoredValue::From(data));
+        store.Save();
+        StartAgain();
+
+        EXPECT_TRUE(Board::Instance().HaveNoCard());
+        EXPECT_EQ(Board::Instance().UnlockedCells().size(), 12);
+    }
+}
+
 TEST_F(BoardTest, AnImpossibleRecordGivesANewBoardAndIsSetAside) {
     void (*const damages[])(Board::Data&) = {
         [](Board::Data& data) { data.rows = 1 << 30; },
