@@ -49,6 +49,11 @@ TEST_F(SceneChangeTest, ThePrestigeEffectOutlivesTheSceneThatItReloads) {
     EXPECT_THAT(Scene::FindAll<ChangeSceneManager>(), testing::ElementsAre(manager.Get()));
     EXPECT_FALSE(Scene::Find<ChangeSceneEffect>());
     RunUntilState(FightingState::FIGHTING);
+
+    // The effect that covers a failed prestige must not show the last one's relics again.
+    manager->FakePrestige();
+    ASSERT_TRUE(RunUntil([] { return Status() == ChangeSceneStatus::Idle; }, 4));
+    EXPECT_TRUE(log.Has("0--------"));
 }
 
 }  // namespace

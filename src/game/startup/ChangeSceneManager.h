@@ -22,9 +22,9 @@ public:
 
     void ChangeScene(const Template& effect);
 
-    // `relics` is what ResetScene hands on. A fake prestige, after a failed one, leaves the last value in place.
+    // `relics` is what ResetScene hands on. A fake prestige, after a failed one, has granted nothing to fly in.
     void Prestige(double relics);
-    void FakePrestige() { ChangeScene(prestigeEffect); }
+    void FakePrestige() { Prestige(0); }
 
     // Reloads the scene, and calls back a second after it has loaded.
     void ResetScene(DataCallback callBack) { LoadScene(std::move(callBack), data); }
