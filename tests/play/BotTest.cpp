@@ -28,7 +28,8 @@ constexpr std::string_view WAYS_OUT[] = {"Close",           "Hide",
                                          "Dropdown.Select", "CollectGoldPopup.Collect",
                                          "ChestPopup.Show", "Frame.Accept",
                                          "Frame.Next",      "Frame.CompletePolicy",
-                                         "Ad.OnClick",      "EditorDialog"};
+                                         "Ad.OnClick",      "EditorDialog",
+                                         "ConfirmGUI.Back"};
 
 constexpr double PATIENCE = 60;  // seconds
 

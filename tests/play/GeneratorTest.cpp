@@ -69,6 +69,21 @@ TEST_F(GeneratorTest, RestsOnAFullBoardAndStartsOverAfterAMerge) {
     EXPECT_EQ(FreeCells(), 0);
 }
 
+TEST_F(GeneratorTest, WakesWhenANewCannonOpensACellOfAFullBoard) {
+    // An earlier run has seen the new cannon, so there is no offer to share it.
+    StartWithBoard({"# 1 12 12 1 #", "# 1 1 1 1 #", "# 1 1 1 1 #"}, [] { PreslessData::Instance().SetTopCard(13); });
+    game->Drag(Driver::Cell(0, 2), Driver::Cell(0, 3));
+    FinishCooldown();
+    ASSERT_TRUE(TapTap::instance->IsFull());
+
+    game->Wait(1.5);
+    TapUi("NewTurretPopup.Close");
+    game->Wait(1);
+    ASSERT_EQ(FreeCells(), 1);
+    EXPECT_FALSE(TapTap::instance->IsFull());
+    EXPECT_TRUE(ShowsText("Tap!"));
+}
+
 TEST_F(GeneratorTest, WhatItMakesDependsOnTheBestCannon) {
     const auto fill = [this](int level) {
         StartRoomy(level, [] { GameConfig::Instance().probabilityHaveHighCard = 1; });

@@ -244,6 +244,7 @@ void Game::Start() {
 
     if (Preferences::GetInt(Tutorial::SHOWN_KEY) == 0) HUD1::instance->ShowTutorial();
     BottomBanner::instance->Init();
+    board->Expanded += {this, &Game::OnBoardExpanded};
 
     auto& powerUp = PowerUpManager::Instance()->AutoMergePowerUp();
     if (powerUp.Activated()) OnAutoMergeActivated(powerUp);
@@ -325,6 +326,11 @@ void Game::CheckMergeNewCard(const Card& newCard) {
         ShowNewTurret(ViewOf(*newCard.Cell()), maxCardLevel);  // which grows the board as it closes
     }
     AchievementSystem::Instance().TriggerEvent(AchievementEvent::UnlockNewCard, maxCardLevel);
+}
+
+// A cell opened by a new best cannon, often after the box that filled the board, wakes the generator.
+void Game::OnBoardExpanded() {
+    RefreshGeneratorButton();
 }
 
 Routine Game::ShowRateLater() {

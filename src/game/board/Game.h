@@ -78,6 +78,7 @@ private:
     void ShowMerge(Cell& cell1, Cell& cell2, const Board::MergeResult& result);
     void CheckTopCard(int level);
     void CheckMergeNewCard(const Card& newCard);
+    void OnBoardExpanded();
     Routine ShowRateLater();
 
     void OnAutoMergeActivated(AbstractPowerUp& powerUp);
