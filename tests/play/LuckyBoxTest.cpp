@@ -1,6 +1,10 @@
 #include "economy/boxes/LuckyBoxController.h"
+#include "economy/powerups/PowerUpManager.h"
 #include "game/board/Board.h"
+#include "game/board/BoardView.h"
 #include "game/board/Card.h"
+#include "game/board/CardView.h"
+#include "game/board/CellView.h"
 #include "play/RewardTest.h"
 
 namespace {
@@ -61,6 +65,17 @@ TEST_F(LuckyBoxTest, MissingOrUnfinishedVideoKeepsTheLevelAndBackGivesAPlayableC
     EXPECT_EQ(BoardRows()[0], "# # 12 4 # #");
     game->Drag(Driver::Cell(0, 3), Driver::Cell(2, 3));
     EXPECT_GT(Board::Instance().At(2, 3).card->Level(), 4);
+}
+
+TEST_F(LuckyBoxTest, AutoMergeOpensARerolledCardWithTheFigureOfItsNewLevel) {
+    Open(7);
+    TapUi(UPGRADE);
+    WatchAd();
+    game->Wait(2.5);
+    PowerUpManager::Instance()->AutoMergePowerUp().Activate();
+    game->Wait(1);
+    EXPECT_EQ(BoardRows()[0], "# # 12 8 # #");
+    EXPECT_EQ(BoardView::instance->GetCellView(Board::Instance().At(0, 3))->cardView->ID, 8);
 }
 
 TEST_F(LuckyBoxTest, RerolledCardIsStillClosedAfterARestart) {

@@ -35,6 +35,9 @@ void CellView::Setup(BoardCell& shown) {
     // Under auto-merge no popup announces a new cell.
     if (Game::instance && Game::instance->DoingAutoMerge()) Exploision();
 
+    // A lucky box may have raised a card's level after its figure was made, and auto-merge may open it before the box
+    // closes: an open card always shows the figure of its own level.
+    if (cell->card && cardView && cell->card->IsRevealed() && cardView->ID != cell->card->Level()) RemoveCard();
     if (cell->card && cardView) {
         cardView->SetContent(cell->card);
     } else if (cell->card) {
