@@ -28,6 +28,17 @@ protected:
 
     static double TotalDamage() { return Formular::Instance().TotalDamage()->Value(); }
 
+    // Restarts on the mid-game save with its board record changed.
+    void StartFromAlteredMidgame(void (*alter)(Board::Data&)) {
+        StartFrom("midgame");
+        PersistentDataStorage& store = PersistentDataStorage::Instance();
+        auto data = store.GetData(Board::_Key).As<Board::Data>();
+        alter(data);
+        store.Set(Board::_Key, StoredValue::From(data));
+        store.Save();
+        StartAgain();
+    }
+
     static void MakeNextMergeLucky() {
         uint64_t seed = 1;
         while (RandomStream(seed).Range(0.0f, 1.0f) > 0.02f) ++seed;
@@ -189,13 +200,7 @@ TEST_F(BoardTest, ARecordWithoutItsListsLosesItsCardsButNotItsEarnedCells) {
         [](Board::Data& data) { data.cellData.reset(); },
     };
     for (const auto lose : losses) {
-        StartFrom("midgame");
-        PersistentDataStorage& store = PersistentDataStorage::Instance();
-        auto data = store.GetData(Board::_Key).As<Board::Data>();
-        lose(data);
-        store.Set(Board::_Key, StoredValue::From(data));
-        store.Save();
-        StartAgain();
+        StartFromAlteredMidgame(lose);
 
         EXPECT_TRUE(Board::Instance().HaveNoCard());
         EXPECT_EQ(Board::Instance().UnlockedCells().size(), 12);
@@ -214,13 +219,7 @@ TEST_F(BoardTest, AnImpossibleRecordGivesANewBoardAndIsSetAside) {
         [](Board::Data& data) { data.cardData->at(7).level = 37; },
     };
     for (const auto damage : damages) {
-        StartFrom("midgame");
-        PersistentDataStorage& store = PersistentDataStorage::Instance();
-        auto data = store.GetData(Board::_Key).As<Board::Data>();
-        damage(data);
-        store.Set(Board::_Key, StoredValue::From(data));
-        store.Save();
-        StartAgain();
+        StartFromAlteredMidgame(damage);
 
         const int setAside = FilesSetAside();
         EXPECT_TRUE(Board::Instance().HaveNoCard());
