@@ -16,8 +16,9 @@
 namespace Server {
 
 // The client of the game's backend, for a host to call: the game never does. An operation returns at once, and in a
-// later frame hands its callback, which may be empty, exactly one reply, whatever went wrong. Judging that reply is up
-// to the callback. The client keeps nothing between calls, not even a token. See docs/backend.md.
+// later frame hands its callback, which may be empty, exactly one reply, whatever went wrong. A reply shows a result
+// only when its signature holds (ServerResponse), so IsSuccess alone tells a callback that the backend agreed. The
+// client keeps nothing between calls, not even a token. See docs/backend.md.
 class Api {
 public:
     template <class Reply = ServerResponse>

@@ -17,21 +17,30 @@ ServerResponse::ServerResponse(const HttpResponse& response) : responseCode(resp
     }
     body = Extensions::GetResponseBody(response);
     data = Extensions::GetJsonResponse(response).value_or(Fields::object());
+    if (ParseError()) return;
     if (Signed()) OpenSignedResult();
+    if (!validSignature) RefuseResult();
 }
 
 void ServerResponse::OpenSignedResult() {
-    validSignature = false;
     if (!Contains("r")) return;
     try {
         const std::optional<std::string> encoded = Text("r");
         if (!encoded) throw FieldTypeError("The signed result is null");
         validSignature = Digest::Equal(CryptoUtils::Sign(*encoded), Signature().value_or(""));
+        if (!validSignature) return;
         FieldValue result = JsonText::Parse(Base64::Decode(*encoded));
         data["r"] = result.is_object() ? std::move(result) : FieldValue();
     } catch (const std::exception& error) {
         data["r"] = Fields::object();
         Logger::ErrorFormat("Parse error: {0} {1}", error, "at Server.ServerResponse.OpenSignedResult");
+    }
+}
+
+void ServerResponse::RefuseResult() {
+    if (data.erase("r") > 0) Logger::Error("Invalid signature");
+    if (!IsError()) {
+        data["e"] = {{"code", int32_t(Server::ErrorCode::ErrorInvalidSignature)}, {"msg", "Invalid signature"}};
     }
 }
 

@@ -6,8 +6,10 @@
 
 namespace Server {
 
-// The envelope of every reply: a JSON object with the result under "r" or an error under "e". In a signed reply "r"
-// arrives in Base64 with its signature under "s", and is decoded here even when that signature is wrong.
+// The envelope of every reply: a JSON object with the result under "r" or an error under "e". Only a signed result
+// counts: "r" then arrives in Base64, with its signature under "s". A result that is unsigned or wrongly signed is
+// dropped unread, since anyone on the way could have written it, and the reply reads as a failure: with the error
+// that it carries, or else with ErrorInvalidSignature.
 //
 // Making one never throws, whatever came. Its accessors throw a FieldTypeError for a value of the wrong kind.
 class ServerResponse : public FieldLookup {
@@ -36,7 +38,7 @@ public:
     std::optional<std::string> ErrorMessage() const { return Text("e/msg"); }
     std::optional<std::string> AnyError() const { return IsNetworkError() ? networkError : ErrorMessage(); }
 
-    // An unsigned reply counts as validly signed. Where it matters who answered, test Signed as well.
+    // False for every reply whose result was dropped, and for one that held no reply at all.
     bool ValidSignature() const { return validSignature; }
     bool Signed() const { return Contains("signed"); }
     std::optional<std::string> Signature() const { return Text("s"); }
@@ -58,6 +60,7 @@ protected:
 
 private:
     void OpenSignedResult();
+    void RefuseResult();
 
     template <class T>
     T GetNumber(std::string_view path, T def, std::optional<T> (*parse)(std::string_view)) const;
@@ -65,7 +68,7 @@ private:
     int64_t responseCode;
     std::optional<std::string> body;
     std::optional<std::string> networkError;
-    bool validSignature = true;
+    bool validSignature = false;
 };
 
 }  // namespace Server

@@ -209,12 +209,15 @@ TEST_F(ApiTest, EveryFailureReachesTheCallbackOnceAndLeaksNothing) {
     EXPECT_TRUE(log.Has("(19 bytes, not JSON)"));
     EXPECT_TRUE(
         answered({.body = R"({"r":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}"}).ParseError());
-    EXPECT_THROW(answered({.body = R"({"r":{"success":true}})"}).IsSuccess(), FieldTypeError);
+    EXPECT_THROW(answered({.body = peer::SignedReply(R"({"success":true})")}).IsSuccess(), FieldTypeError);
 
-    Json forged = Json::parse(peer::SignedReply(R"({"success":1,"token":"hush"})"));
-    forged["s"] = peer::Sign("something else");
-    EXPECT_FALSE(answered({.body = forged.dump()}).ValidSignature());
-    EXPECT_FALSE(log.Has(forged["r"].get<std::string>()));
+    const std::string forged = peer::ForgedReply(R"({"success":1,"token":"hush"})");
+    for (const std::string& untrusted : {forged, std::string(R"({"r":{"success":1,"token":"hush"}})")}) {
+        const ServerResponse refused = answered({.body = untrusted});
+        EXPECT_TRUE(!refused.ValidSignature() && !refused.IsSuccess() && !refused.Get<std::string>("r/token"));
+        EXPECT_EQ(refused.ErrorCode(), int(Server::ErrorCode::ErrorInvalidSignature));
+    }
+    EXPECT_FALSE(log.Has(Json::parse(forged)["r"].get<std::string>()));
 
     EXPECT_TRUE(fails(TOKEN + "\r\nAdmin: yes").IsNetworkError());
     for (const std::string unreachable : {"http://127.0.0.1:1/", ""}) {
@@ -231,11 +234,14 @@ TEST_F(ApiTest, StartPostsOneOutcomeOnTheBus) {
         heard += std::any_cast<const Server::StatusResponse&>(status).VersionName().value();
     });
     EventDispatcher::Instance().AddListener("ServerApi.StatusUpdateFailed", [&] { heard += " failed"; });
-    for (const char* body : {R"({"r":{"success":1,"v":{"name":"2.0"}}})", R"({"r":{}})", R"({"r":{"success":"1"}})"}) {
+    const std::string current = R"({"success":1,"v":{"name":"2.0","required":"true"}})";
+    const std::string bodies[] = {peer::SignedReply(current), R"({"r":)" + current + "}", peer::ForgedReply(current),
+                                  peer::SignedReply("{}"), peer::SignedReply(R"({"success":"1"})")};
+    for (const std::string& body : bodies) {
         AnswerWith({.body = body});
         Complete(&Api::Start);
     }
-    EXPECT_EQ(heard, "2.0 failed failed");
+    EXPECT_EQ(heard, "2.0 failed failed failed failed");
 }
 
 TEST_F(ApiTest, ASnapshotGoesUpAndComesBackEqualOnlyWithItsSignature) {

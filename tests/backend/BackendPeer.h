@@ -41,4 +41,9 @@ inline std::string SignedReply(const std::string& result) {
     return Json{{"signed", 1}, {"r", Encode(result)}, {"s", Sign(Encode(result))}}.dump();
 }
 
+// What someone on the way could send: the same form under a signature that is not the backend's.
+inline std::string ForgedReply(const std::string& result) {
+    return Json{{"signed", 1}, {"r", Encode(result)}, {"s", Sign("something else")}}.dump();
+}
+
 }  // namespace peer

@@ -8,34 +8,40 @@ namespace {
 using namespace Server;
 using ServerResponseTest = EngineTest;
 
-TEST_F(ServerResponseTest, ASignedResultIsCheckedAndDecodedOnItsOwnMerits) {
+TEST_F(ServerResponseTest, OnlyAValidlySignedResultIsDecodedAndAnyOtherReadsAsAFailure) {
     const std::string seven = peer::Encode(R"({"n":7})");
+    constexpr int INVALID = int(ErrorCode::ErrorInvalidSignature);
     const struct {
         std::string body;
         bool valid;
         std::string result;
+        int code;
     } cases[] = {
-        {R"({"r":{"n":7}})", true, R"({"n":7})"},
-        {peer::SignedReply(R"({"n":7})"), true, R"({"n":7})"},
-        {peer::SignedReply("[7]"), true, "null"},
-        {peer::SignedReply("{cut"), true, "{}"},
-        {R"({"signed":0,"r":")" + seven + R"("})", false, R"({"n":7})"},
-        {R"({"signed":1,"s":5,"r":")" + seven + R"("})", false, "{}"},
-        {R"({"signed":1,"r":{"n":7}})", false, "{}"},
-        {R"({"signed":1,"r":null})", false, "{}"},
-        {R"({"signed":1})", false, "absent"},
-        {"[1]", true, "absent"},
+        {peer::SignedReply(R"({"n":7})"), true, R"({"n":7})", 0},
+        {peer::SignedReply("[7]"), true, "null", 0},
+        {peer::SignedReply("{cut"), true, "{}", 0},
+        {R"({"r":{"n":7,"success":1}})", false, "absent", INVALID},
+        {R"({"r":{"success":1},"e":{"code":12,"msg":"no"}})", false, "absent", 12},
+        {peer::ForgedReply(R"({"n":7})"), false, "absent", INVALID},
+        {R"({"signed":0,"r":")" + seven + R"("})", false, "absent", INVALID},
+        {R"({"signed":1,"s":5,"r":")" + seven + R"("})", false, "absent", INVALID},
+        {R"({"signed":1,"r":{"n":7}})", false, "absent", INVALID},
+        {R"({"signed":1})", false, "absent", INVALID},
+        {"[1]", false, "absent", 0},
     };
-    for (const auto& [body, valid, result] : cases) {
+    for (const auto& [body, valid, result, code] : cases) {
         const ServerResponse reply(body);
         EXPECT_EQ(reply.ValidSignature(), valid) << body;
         EXPECT_EQ(reply.Contains("r") ? reply.Data()["r"].dump() : "absent", result) << body;
+        EXPECT_EQ(reply.ErrorCode(), code) << body;
+        EXPECT_EQ(reply.IsError(), code != 0) << body;
+        EXPECT_FALSE(reply.IsSuccess()) << body;
     }
 }
 
 TEST_F(ServerResponseTest, ALookupTakesOnlyItsOwnKind) {
     const ServerResponse reply(
-        R"({"r":{"i":3,"d":3.0,"t":"12","x":"1.5","n":null,"big":9223372036854775808,"":{"a":-1}}})");
+        peer::SignedReply(R"({"i":3,"d":3.0,"t":"12","x":"1.5","n":null,"big":9223372036854775808,"":{"a":-1}})"));
     EXPECT_EQ(reply.Get<int64_t>("r/i"), 3);
     EXPECT_EQ(reply.Get<int64_t>("r//a"), -1);
     EXPECT_EQ(reply.Get<int64_t>("r/t/below"), 0);
@@ -55,22 +61,23 @@ TEST_F(ServerResponseTest, ALookupTakesOnlyItsOwnKind) {
 }
 
 TEST_F(ServerResponseTest, RepliesDeriveTheirAnswers) {
-    const StatusResponse status(R"({"r":{"v":{"required":"TRUE"},"t":{"t1":"12.5"}}})");
+    using peer::SignedReply;
+    const StatusResponse status(SignedReply(R"({"v":{"required":"TRUE"},"t":{"t1":"12.5"}})"));
     EXPECT_TRUE(status.HasNewVersion() && status.UpdateRequired());
     EXPECT_EQ(status.T1(), 0);
-    EXPECT_EQ(TimeResponse(R"({"r":{"t1":"12.5"}})").T1(), 12.5);
+    EXPECT_EQ(TimeResponse(SignedReply(R"({"t1":"12.5"})")).T1(), 12.5);
 
     const TournamentJoinResponse joined(
-        R"({"r":{"start_time":10.0,"end_time":100.0,"current_time":40.0,"join_time":30.0}})");
+        SignedReply(R"({"start_time":10.0,"end_time":100.0,"current_time":40.0,"join_time":30.0})"));
     EXPECT_EQ(joined.Duration(), 90);
     EXPECT_EQ(joined.Remaining(), 60);
     EXPECT_FALSE(joined.CanJoin());
 
-    const std::string odd = R"({"r":{"leaderboard":{"a":1},"ended":4294967296}})";
+    const std::string odd = SignedReply(R"({"leaderboard":{"a":1},"ended":4294967296})");
     EXPECT_TRUE(TournamentUpdateScoreResponse(odd).HasLeaderboard());
     EXPECT_EQ(TournamentGetLeaderboardResponse(odd).Length(), 0);
     EXPECT_FALSE(TournamentGetLeaderboardResponse(odd).Ended());
-    EXPECT_EQ(TournamentGetLeaderboardResponse(R"({"r":{"leaderboard":[1,2]}})").Length(), 2);
+    EXPECT_EQ(TournamentGetLeaderboardResponse(SignedReply(R"({"leaderboard":[1,2]})")).Length(), 2);
 }
 
 TEST_F(ServerResponseTest, ATokenMapSurvivesItsTextForm) {

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const std::string body(reinterpret_cast<const char*>(bytes), size);
     const std::string encoded = Base64::Encode(body);
     Receive(body);
-    Receive(R"({"signed":1,"r":")" + encoded + R"("})");
+    Receive(R"({"signed":1,"r":")" + encoded + R"(","s":")" + CryptoUtils::Sign(encoded) + R"("})");
     MapBasedData::FromToken(encoded).Dump();
     CloudGetResponse({.status = 200, .headers = {{"Signature", CryptoUtils::Sign(body)}}, .body = body});
     try {
