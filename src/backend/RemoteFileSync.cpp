@@ -29,6 +29,17 @@ Pairs ReadPairs(std::string_view text) {
     return pairs;
 }
 
+// Only a text that reads may replace the stored one, which every later GetData builds from, also after a restart.
+bool Readable(CLog::Tag tag, std::string_view text) {
+    try {
+        ReadPairs(text);
+        return true;
+    } catch (const std::invalid_argument& error) {
+        CLog::Warn(tag, Format("Refused the file, and kept the stored one: {0}", error.what()));
+        return false;
+    }
+}
+
 std::optional<bool> ParseBool(std::string_view text) {
     constexpr std::string_view SPACE = " \t\v\f\r";
     text.remove_prefix(std::min(text.find_first_not_of(SPACE), text.size()));
@@ -67,7 +78,7 @@ Routine RemoteFileSync::FetchDataSync(std::string url, std::string key, Action o
         CLog::Log(*this, "Loading " + url);
         HttpTransfer transfer({.url = url});
         co_await transfer.Finished();
-        if (!transfer.Response().Failed()) {
+        if (!transfer.Response().Failed() && Readable(*this, transfer.Response().body)) {
             Preferences::SetString(key, transfer.Response().body);
             onStored();
             co_return;

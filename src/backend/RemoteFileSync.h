@@ -16,8 +16,9 @@ using OnDataFetched = Delegate<void(const T&)>;
 // logged and skipped.
 class RemoteFileSync : public MonoSingleton<RemoteFileSync> {
 public:
-    // After a failure it tries again every `tryToResend` game seconds until it succeeds; with 0 it gives up, and
-    // never calls back.
+    // A file that does not read, such as one with a key on two lines, is refused like a failed download and leaves
+    // the stored text as it was. After a failure it tries again every `tryToResend` game seconds until it succeeds;
+    // with 0 it gives up, and never calls back.
     template <class T>
     void FetchData(std::string url, OnDataFetched<T> callback, float tryToResend) {
         const Action onStored = [this, callback] {
@@ -26,7 +27,8 @@ public:
         StartRoutine(FetchDataSync(std::move(url), KeyOf(T::Type()), onStored, tryToResend));
     }
 
-    // From the last file fetched for T; nothing before the first. Throws when a key stands on two lines.
+    // From the last file stored for T; nothing before the first. Throws when a key stands on two lines, which a
+    // fetched file never does.
     template <class T>
     std::optional<T> GetData() const {
         if (!HasText(T::Type())) return std::nullopt;

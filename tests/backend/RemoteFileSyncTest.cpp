@@ -57,12 +57,17 @@ TEST_F(RemoteFileSyncTest, FillsTheFieldsThatTheStoredTextFits) {
     EXPECT_THROW(RemoteFileSync::Instance().GetData<Tuning>(), std::invalid_argument);
 }
 
-TEST_F(RemoteFileSyncTest, TriesAgainOnlyWhenAskedToAndOutlivesASecondInstance) {
-    std::atomic<int> asked = 0;
+TEST_F(RemoteFileSyncTest, KeepsOnlyAFileThatReadsAndTriesAgainOnlyWhenAskedTo) {
+    vek::CLog::SetEnabledDeviceLog(true);
+    // The server's answers in turn; the last one stays.
+    const std::pair<int, std::string> answers[] = {
+        {503, ""}, {503, ""}, {200, "scale=2\nscale=3"}, {200, "scale=1.5"}, {200, "scale=2\nscale=3"}};
+    std::atomic<size_t> asked = 0;
     LoopbackServer server;
     server.http.Get("/file", [&](const auto&, httplib::Response& response) {
-        response.status = ++asked < 4 ? 503 : 200;
-        response.body = "scale=1.5";
+        const auto& [status, body] = answers[std::min(asked++, std::size(answers) - 1)];
+        response.status = status;
+        response.body = body;
     });
     const std::string url = server.Start() + "file";
     std::vector<float> scales;
@@ -74,11 +79,16 @@ TEST_F(RemoteFileSyncTest, TriesAgainOnlyWhenAskedToAndOutlivesASecondInstance) 
     };
 
     fetch(0);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(asked, 1u);
     EXPECT_FALSE(RemoteFileSync::Instance().GetData<Tuning>());
     fetch(2);
-    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(asked, 4u);
     EXPECT_EQ(scales, std::vector{1.5f});
+    fetch(0);
+    EXPECT_EQ(asked, 5u);
+    EXPECT_EQ(scales, std::vector{1.5f});
+    EXPECT_EQ(RemoteFileSync::Instance().GetData<Tuning>().value().scale, 1.5f);
+    EXPECT_TRUE(log.Has("The key scale stands on two lines"));
     EXPECT_EQ(Scene::FindAll<RemoteFileSync>().size(), 1u);
 }
 
