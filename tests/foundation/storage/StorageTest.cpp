@@ -170,7 +170,6 @@ TEST_F(StorageTest, AnEntryOfTheWrongKindIsAbsentAndItsFileIsKeptOnce) {
     SettingDataStorage::Instance().SetString("KEY_COINS", "plenty");
     EXPECT_THROW(Settings::GetCoins(), StoredDataError);
     Settings::SetString("RATED", "yes");
-    EXPECT_THROW(Settings::GetBool("RATED"), StoredDataError);
     Settings::Save();
     PreslessData::Instance().Set("__PrimitiveWrapper__", PreslessData::Instance().GetData("piece_deal"));
     PreslessData::Instance().Save();
@@ -188,6 +187,31 @@ TEST_F(StorageTest, AnEntryOfTheWrongKindIsAbsentAndItsFileIsKeptOnce) {
         EXPECT_EQ(Files::Read(folder / (name + ".damaged")), Files::Read(folder / name)) << name;
         EXPECT_FALSE(Files::Exists(folder / (name + ".damaged.2"))) << name;
     }
+}
+
+TEST_F(StorageTest, APreferenceThatDoesNotReadAsItsKindIsAbsentAndDroppedOnce) {
+    Files::Replace(folder / "preferences.json", R"({"BoxFirstShow": "yes", "SHOP_VIDEO": "soon", "stage": "4x",
+        "tint": "1,0.5,half,1", "KEY_SHOP_VIDEO_NUMBER": "three", "HAS_BOUGH_SOMETHING": 1, "SOUND_VOLUME": 2})");
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_TRUE(Settings::GetBool("BoxFirstShow", true));
+        EXPECT_TRUE(Settings::GetBool("HAS_BOUGH_SOMETHING", true));
+        EXPECT_EQ(Settings::LastCardShopVideo(), 0);
+        EXPECT_EQ(Settings::PrefsGetLong("stage", -1), -1);
+        EXPECT_EQ(Settings::GetColor("tint", Color::Hex(0x123456)), Color::Hex(0x123456));
+        EXPECT_EQ(Settings::WatchShopVideoNumber(), 3);
+        EXPECT_EQ(Settings::SoundVolume(), 2);
+    }
+    Settings::Save();
+    const std::string text = log.Text();
+    for (const std::string key :
+         {"BoxFirstShow", "HAS_BOUGH_SOMETHING", "SHOP_VIDEO", "stage", "tint", "KEY_SHOP_VIDEO_NUMBER"}) {
+        const std::string line = "Ignoring the damaged entry \"" + key + "\"";
+        EXPECT_NE(text.find(line), std::string::npos) << key;
+        EXPECT_EQ(text.find(line), text.rfind(line)) << key;
+        EXPECT_THAT(Content("preferences.json"), testing::Not(testing::HasSubstr(key))) << key;
+    }
+    EXPECT_THAT(Content("preferences.json.damaged"), testing::HasSubstr("BoxFirstShow"));
+    EXPECT_FALSE(Files::Exists(folder / "preferences.json.damaged.2"));
 }
 
 TEST_F(StorageTest, ThePlainLevelOfAnOlderFileIsTakenOverOnce) {
