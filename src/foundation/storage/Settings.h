@@ -23,7 +23,8 @@ public:
     // Resets the run's values, without saving.
     static void Prestige();
 
-    // A negative amount, or spending more than there is, does nothing.
+    // A negative amount, or spending more than there is, does nothing. Gold that is not finite is refused with an
+    // error, whether it is set, added or the sum of an addition.
     static SecuredDouble GetCoins();
     static void SetCoin(SecuredDouble coins);
     static void AddCoins(SecuredDouble coins, bool save = false);

@@ -1,3 +1,5 @@
+#include <cfloat>
+
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/storage/PersistentDataStorage.h"
 #include "foundation/storage/PreslessData.h"
@@ -245,6 +247,36 @@ TEST_F(StorageTest, TheCoinTickPostsOnceForAnyNumberOfChanges) {
     Settings::AddCoins(1);
     RunSeconds(1);
     EXPECT_EQ(posts, 1);
+}
+
+TEST_F(StorageTest, GoldThatIsNotFiniteIsRefusedAloudAndTheBalanceSurvivesARestart) {
+    const auto refusals = [this] {
+        const std::string text = log.Text();
+        int count = 0;
+        for (size_t at = text.find("No no no"); at != std::string::npos; at = text.find("No no no", at + 1)) ++count;
+        return count;
+    };
+    Settings::AddCoins(DBL_MAX);
+    void (*const bad[])() = {
+        [] { Settings::AddCoins(INFINITY); }, [] { Settings::AddCoins(NAN); },
+        [] { Settings::AddCoins(DBL_MAX); },  // the sum overflows
+        [] { Settings::SetCoin(INFINITY); },  [] { Settings::SetCoin(NAN); },
+    };
+    for (int i = 0; i < int(std::size(bad)); ++i) {
+        bad[i]();
+        EXPECT_EQ(refusals(), i + 1);
+        EXPECT_EQ(Settings::GetCoins(), DBL_MAX) << i;
+    }
+
+    // The lifetime total outgrows the balance, and stops at the largest number too.
+    Settings::SpendCoins(DBL_MAX);
+    Settings::AddCoins(DBL_MAX, true);
+    EXPECT_EQ(PreslessData::Instance().TotalEarnedGold(), DBL_MAX);
+    PreslessData::Instance().Save();
+    Restart();
+    EXPECT_EQ(Settings::GetCoins(), DBL_MAX);
+    EXPECT_EQ(PreslessData::Instance().TotalEarnedGold(), DBL_MAX);
+    EXPECT_FALSE(log.Has("Ignoring the damaged entry"));
 }
 
 TEST_F(StorageTest, ProgressGoesBackOnlyByForceOrPrestige) {
