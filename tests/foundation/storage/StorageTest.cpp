@@ -139,11 +139,13 @@ TEST_F(StorageTest, BalancesRefuseBadAmountsAndPostEveryChange) {
     EXPECT_FALSE(log.Has("No no no"));
 
     data.AddGems(-1);
+    data.CollectGems(-5);
     data.AddRelics(0);
     EXPECT_FALSE(data.SpendGems(1) || data.SpendGems(-1) || data.SpendRelics(0) || data.SpendRelics(2));
     EXPECT_EQ(posts, 5);
     EXPECT_TRUE(log.Has("No no no"));
     EXPECT_EQ(data.Gems(), 0);
+    EXPECT_EQ(data.TotalEarnedGems(), 0);
     EXPECT_EQ(data.Relics(), 1);
 }
 
