@@ -7,11 +7,14 @@
 #include "game/board/Game.h"
 #include "game/board/NewTurret.h"
 #include "game/board/NewTurretPopup.h"
+#include "game/startup/Constants.h"
 #include "platform/animation/SkeletalAnimation.h"
+#include "platform/ui/Text.h"
 #include "presentation/camera/CameraController.h"
 #include "presentation/camera/CameraExchange.h"
 #include "presentation/frames/HUD1.h"
 #include "services/ads/VideoOffer.h"
+#include "support/EngineTest.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -122,6 +125,30 @@ TEST_F(NewTurretTest, AMysteriousCardIsUpgradedForAVideoAndCollected) {
     game->Wait(0.5);
     EXPECT_TRUE(ShowsText("Level: 3"));
     EXPECT_TRUE(ShowsText("Damage: 27"));
+}
+
+using NewTurretColorTest = EngineTest;
+
+TEST_F(NewTurretColorTest, TheLevelsAreSharedOutInOrderOverAnyNumberOfColours) {
+    NewTurret& showcase = Spawn<NewTurret>();
+    showcase.name = Spawn<Text>();
+    for (const int count : {1, 4, 6, 7}) {
+        showcase.turretColors.clear();
+        for (int i = 0; i < count; ++i) showcase.turretColors.push_back(Color::Hex(0x010101 * (i + 1)));
+        std::vector<int> colourOfLevel;
+        std::vector<int> levelsOfColour(count);
+        for (int level = 1; level <= Constants::MAX_CARD_LEVEL; ++level) {
+            showcase.SetTurretColor(level);
+            const int colour =
+                int(std::ranges::find(showcase.turretColors, showcase.name->color) - showcase.turretColors.begin());
+            ASSERT_LT(colour, count) << level;
+            colourOfLevel.push_back(colour);
+            ++levelsOfColour[colour];
+        }
+        EXPECT_TRUE(std::ranges::is_sorted(colourOfLevel)) << count;
+        EXPECT_EQ(colourOfLevel.back(), count - 1) << count;
+        EXPECT_LE(std::ranges::max(levelsOfColour) - std::ranges::min(levelsOfColour), 1) << count;
+    }
 }
 
 TEST(CardInfoPopupTest, ReadsHexColors) {

@@ -6,24 +6,32 @@
 
 namespace {
 
+// A text that does not parse reads as absent, and is dropped so that it is reported only once.
 template <class Number>
-Number Required(std::optional<Number> parsed, std::string_view key) {
-    if (!parsed) throw StoredDataError(Format("The preference {0} is not a number", key));
-    return *parsed;
+std::optional<Number> Parsed(std::string_view key, std::optional<Number> parsed) {
+    if (!parsed) Preferences::Discard(key, "it is not a number");
+    return parsed;
+}
+
+template <class Number>
+Number Read(std::string_view key, Number fallback, std::optional<Number> (*parse)(std::string_view)) {
+    const std::string text = Preferences::GetString(key);  // which drops a value that is not a text
+    if (!Preferences::HasKey(key)) return fallback;
+    return Parsed(key, parse(text)).value_or(fallback);
 }
 
 }  // namespace
 
 bool BaseSettings::GetBool(std::string_view key, bool fallback) {
-    return Required(ParseInt(GetString(key, fallback ? "1" : "0")), key) > 0;
+    return Read<int>(key, fallback, &ParseInt) > 0;
 }
 
 int64_t BaseSettings::GetLong(std::string_view key, int64_t fallback) {
-    return Required(ParseLong(GetString(key, NumberText(fallback))), key);
+    return Read(key, fallback, &ParseLong);
 }
 
 double BaseSettings::GetDouble(std::string_view key, double fallback) {
-    return Required(ParseDouble(GetString(key, NumberText(fallback, "G17"))), key);
+    return Read(key, fallback, &ParseDouble);
 }
 
 Color BaseSettings::GetColor(std::string_view key, Color fallback) {
@@ -31,8 +39,14 @@ Color BaseSettings::GetColor(std::string_view key, Color fallback) {
     std::vector<std::string> parts;
     for (std::string part; std::getline(text, part, ',');) parts.push_back(part);
     if (parts.size() < 4) return fallback;
-    const auto channel = [&](size_t index) { return Required(ParseFloat(parts[index]), key); };
-    return {channel(0), channel(1), channel(2), channel(3)};
+
+    float channels[4];
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<float> channel = Parsed(key, ParseFloat(parts[i]));
+        if (!channel) return fallback;
+        channels[i] = *channel;
+    }
+    return {channels[0], channels[1], channels[2], channels[3]};
 }
 
 void BaseSettings::SetBool(std::string_view key, bool value) {
@@ -49,8 +63,4 @@ void BaseSettings::SetDouble(std::string_view key, double value) {
 
 void BaseSettings::SetColor(std::string_view key, Color value) {
     SetString(key, Format("{0},{1},{2},{3}", value.r, value.g, value.b, value.a));
-}
-
-int64_t BaseSettings::PrefsGetLong(std::string_view key, int64_t fallback) {
-    return ParseLong(GetString(key)).value_or(fallback);
 }

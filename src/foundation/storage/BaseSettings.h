@@ -4,10 +4,9 @@
 
 #include "platform/device/Preferences.h"
 #include "platform/objects/Color.h"
-#include "platform/serialization/StoredValue.h"
 
-// The preferences, with the types that they lack stored as text. Reading a text that does not parse throws a
-// StoredDataError.
+// The preferences, with the types that they lack stored as text. A text that does not parse reads as absent, and is
+// logged and dropped: the game never writes one, and a read that failed would fail again at every start.
 class BaseSettings : public Preferences {
 public:
     static bool GetBool(std::string_view key, bool fallback = false);
@@ -20,7 +19,6 @@ public:
     static void SetDouble(std::string_view key, double value);
     static void SetColor(std::string_view key, Color value);
 
-    // Gives the fallback where GetLong throws.
-    static int64_t PrefsGetLong(std::string_view key, int64_t fallback = 0);
+    static int64_t PrefsGetLong(std::string_view key, int64_t fallback = 0) { return GetLong(key, fallback); }
     static void PrefsSetLong(std::string_view key, int64_t value) { SetLong(key, value); }
 };

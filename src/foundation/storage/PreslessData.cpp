@@ -69,8 +69,10 @@ void PreslessData::SetGems(SecuredLong gems) {
     EventDispatcher::Instance().Dispatch(EventName::GEM_CHANGED);
 }
 
-void PreslessData::AddGems(int64_t amount) {
-    if (Accept(amount >= 0)) SetGems(Gems() + amount);
+bool PreslessData::AddGems(int64_t amount) {
+    if (!Accept(amount >= 0)) return false;
+    SetGems(Gems() + amount);
+    return true;
 }
 
 bool PreslessData::SpendGems(int64_t amount) {
@@ -80,7 +82,7 @@ bool PreslessData::SpendGems(int64_t amount) {
 }
 
 void PreslessData::CollectGems(int64_t amount) {
-    AddGems(amount);
+    if (!AddGems(amount)) return;
     SetTotalEarnedGems(TotalEarnedGems() + amount);
     Save();
 }

@@ -53,9 +53,9 @@ public:
     // gems but a bad one of relics.
     SecuredLong Gems() const { return wrapper.gems; }
     void SetGems(SecuredLong gems);
-    void AddGems(int64_t amount);
+    bool AddGems(int64_t amount);  // false when refused
     bool SpendGems(int64_t amount);
-    void CollectGems(int64_t amount);  // also counts them as earned, and saves
+    void CollectGems(int64_t amount);  // also counts them as earned, and saves; a refused amount changes nothing
 
     SecuredLong Relics() const { return wrapper.relics; }
     void SetRelics(SecuredLong relics);

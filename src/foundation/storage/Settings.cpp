@@ -1,5 +1,7 @@
 #include "foundation/storage/Settings.h"
 
+#include <cfloat>
+
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/storage/PreslessData.h"
 #include "foundation/storage/SettingDataStorage.h"
@@ -21,6 +23,13 @@ struct CoinTick {
 
 SettingDataStorage& Storage() {
     return SettingDataStorage::Instance();
+}
+
+// Gold that is not finite would show as nonsense, and the next start would throw it away as damaged.
+bool IsGold(double coins) {
+    if (std::isfinite(coins)) return true;
+    Logger::Error("No no no");
+    return false;
 }
 
 }  // namespace
@@ -64,19 +73,23 @@ SecuredDouble Settings::GetCoins() {
 }
 
 void Settings::SetCoin(SecuredDouble coins) {
+    if (!IsGold(coins)) return;
     Storage().SetNumber(SettingDataStorage::KEY_COINS, coins);
     EngineState<CoinTick>().coinChanged = true;
 }
 
-// Both tests are written so that they also refuse NaN, which would spoil the balance for good.
 void Settings::AddCoins(SecuredDouble coins, bool save) {
-    if (!(coins >= 0)) return;
-    SetCoin(coins + GetCoins());
+    if (coins < 0) return;
+    const SecuredDouble balance = coins + GetCoins();
+    if (!IsGold(balance)) return;  // also an amount that is not finite, since the balance always is
+    SetCoin(balance);
+    // The lifetime total can outgrow any balance, and stops at the largest finite number.
     PreslessData& lifetime = PreslessData::Instance();
-    lifetime.SetTotalEarnedGold(lifetime.TotalEarnedGold() + coins);
+    lifetime.SetTotalEarnedGold(std::min(double(lifetime.TotalEarnedGold() + coins), DBL_MAX));
     if (save) Save();
 }
 
+// Written so that it also refuses NaN.
 void Settings::SpendCoins(SecuredDouble coins, bool save) {
     if (!(coins >= 0 && GetCoins() >= coins)) return;
     SetCoin(GetCoins() - coins);

@@ -23,7 +23,8 @@ public:
     // Resets the run's values, without saving.
     static void Prestige();
 
-    // A negative amount, or spending more than there is, does nothing.
+    // A negative amount, or spending more than there is, does nothing. Gold that is not finite is refused with an
+    // error, whether it is set, added or the sum of an addition.
     static SecuredDouble GetCoins();
     static void SetCoin(SecuredDouble coins);
     static void AddCoins(SecuredDouble coins, bool save = false);
@@ -54,7 +55,7 @@ public:
     static void SetEffectVolume(float value) { SetFloat("EFFECT_VOLUME", value); }
 
     // The card shop's video offer (its time in seconds) and its badge.
-    static double LastCardShopVideo() { return Load("SHOP_VIDEO", GetDouble); }
+    static double LastCardShopVideo() { return GetDouble("SHOP_VIDEO"); }
     static void SetLastCardShopVideo(double value) { SetDouble("SHOP_VIDEO", value); }
     static int WatchShopVideoNumber() { return GetInt("KEY_SHOP_VIDEO_NUMBER", 3); }
     static void SetWatchShopVideoNumber(int value) { SetInt("KEY_SHOP_VIDEO_NUMBER", value); }
@@ -73,26 +74,26 @@ public:
     static int RollBackTimes() { return GetInt("KEY_ROLLBACK_TIMES", 0); }
     static void SetRollBackTimes(int value) { SetInt("KEY_ROLLBACK_TIMES", value); }
 
-    static bool Rated() { return Load("RATED", GetBool); }
+    static bool Rated() { return GetBool("RATED"); }
     static void SetRated(bool value) { SetBool("RATED", value); }
-    static bool LikedFacebook() { return Load("LIKE_FACEBOOK", GetBool); }
+    static bool LikedFacebook() { return GetBool("LIKE_FACEBOOK"); }
     static void SetLikedFacebook(bool value) { SetBool("LIKE_FACEBOOK", value); }
-    static bool FollowedTwitter() { return Load("FOLLOW_TWITTER", GetBool); }
+    static bool FollowedTwitter() { return GetBool("FOLLOW_TWITTER"); }
     static void SetFollowedTwitter(bool value) { SetBool("FOLLOW_TWITTER", value); }
 
     // The answers to the privacy questions.
-    static bool PolicyChecked() { return Load("POLICY_CHECKED", GetBool); }
+    static bool PolicyChecked() { return GetBool("POLICY_CHECKED"); }
     static void SetPolicyChecked(bool value) { SetBool("POLICY_CHECKED", value); }
-    static bool PolicyAnalyticsRestricted() { return Load("POLICY_ANALYTICS_RESTRICTED", GetBool); }
+    static bool PolicyAnalyticsRestricted() { return GetBool("POLICY_ANALYTICS_RESTRICTED"); }
     static void SetPolicyAnalyticsRestricted(bool value) { SetBool("POLICY_ANALYTICS_RESTRICTED", value); }
-    static bool PolicyAdsRestricted() { return Load("POLICY_ADS_RESTRICTED", GetBool); }
+    static bool PolicyAdsRestricted() { return GetBool("POLICY_ADS_RESTRICTED"); }
     static void SetPolicyAdsRestricted(bool value) { SetBool("POLICY_ADS_RESTRICTED", value); }
     static bool AnyPolicyRestricted() { return PolicyAnalyticsRestricted() || PolicyAdsRestricted(); }
 
     // A prestige taken early, and the relics that it has already paid.
-    static bool DidPrestigePlus() { return Load("KEY_PRESTIGE_PLUS", GetBool); }
+    static bool DidPrestigePlus() { return GetBool("KEY_PRESTIGE_PLUS"); }
     static void SetDidPrestigePlus(bool value) { SetBool("KEY_PRESTIGE_PLUS", value); }
-    static SecuredLong PrestigePlusRelics() { return Load("KEY_PRESTIGE_PLUS_STAGE", GetLong); }
+    static SecuredLong PrestigePlusRelics() { return GetLong("KEY_PRESTIGE_PLUS_STAGE"); }
     static void SetPrestigePlusRelics(SecuredLong value) { SetLong("KEY_PRESTIGE_PLUS_STAGE", value); }
     static int PrestigePlusNumber() { return GetInt("KEY_PRESTIGE_PLUS_NUMBER", 0); }  // the prestige count with it
     static void SetPrestigePlusNumber(int value) { SetInt("KEY_PRESTIGE_PLUS_NUMBER", value); }
@@ -118,17 +119,6 @@ public:
 private:
     static void UpdateFireCoinChangedEvent();
     static void SetPermanentBoost(std::string_view name, int boost, bool value);
-
-    // A preference that does not parse would otherwise stop every start, so it is discarded and reads as absent.
-    template <class T>
-    static T Load(std::string_view key, T (*get)(std::string_view, T)) {
-        try {
-            return get(key, T());
-        } catch (const StoredDataError& error) {
-            Discard(key, error.what());
-            return T();
-        }
-    }
 };
 
 }  // namespace Kestrom

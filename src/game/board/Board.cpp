@@ -65,8 +65,12 @@ void Validate(const Board::Data& data) {
     if (!data.cardData || !data.cellData) return;
 
     require(std::ssize(*data.cellData) == data.rows * data.columns, "number of cells");
+    std::vector<bool> placed(data.cardData->size());  // one card in two cells would make two cards of it
     for (const Board::CellData& cell : *data.cellData) {
         require(cell.cardIndex < std::ssize(*data.cardData), "card index");
+        if (cell.cardIndex < 0) continue;
+        require(!placed[cell.cardIndex], "card in two cells");
+        placed[cell.cardIndex] = true;
     }
     for (const Card::Data& card : *data.cardData) {
         require(card.level >= 1 && card.level <= Constants::MAX_CARD_LEVEL, "card level");

@@ -1,7 +1,10 @@
 #include "game/board/NewTurret.h"
 
+#include <algorithm>
+
 #include "foundation/storage/SecuredDouble.h"
 #include "game/battle/CannonVisualAnim.h"
+#include "game/startup/Constants.h"
 #include "platform/animation/SkeletalAnimation.h"
 #include "platform/ui/Text.h"
 
@@ -23,8 +26,11 @@ void NewTurret::SetupData(const Figure& skeleton, std::string_view turretName, c
     damage->SetText(shotDamage.FormattedString());
 }
 
+// The levels are shared out evenly in their order, whatever the number of colours.
 void NewTurret::SetTurretColor(int level) {
-    name->color = turretColors.at((level - 1) / turretColors.size());
+    if (turretColors.empty()) return;
+    const int step = std::clamp(level, 1, Constants::MAX_CARD_LEVEL) - 1;
+    name->color = turretColors[step * turretColors.size() / Constants::MAX_CARD_LEVEL];
 }
 
 void NewTurret::SetMergeEffectPos(float3 position) {

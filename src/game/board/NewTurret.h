@@ -25,7 +25,7 @@ public:
     Ref<SpineVisualAnim> goBlast1;
     Ref<SpineVisualAnim> goBlast2;
     int maxLevelHaveBlast = 12;
-    std::vector<Color> turretColors;  // of the name; each serves as many levels as there are colours
+    std::vector<Color> turretColors;  // of the name, from the lowest levels to the highest
 
     void SetActive(bool active) { Owner().SetActive(active); }
     void SetupData(const Figure& skeleton, std::string_view turretName, const SecuredDouble& shotDamage);

@@ -71,10 +71,22 @@ Values& TheValues() {
 }
 
 template <class T>
+constexpr const char* KIND = std::is_same_v<T, int>     ? "an int"
+                             : std::is_same_v<T, float> ? "a float"
+                                                        : "a text";
+
+// A value of another kind reads as absent, and is dropped so that it is reported only once. A float may be written as
+// a whole number.
+template <class T>
 T Get(std::string_view key, T fallback) {
     const auto found = TheValues().find(key);
-    const T* const value = found == TheValues().end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : fallback;
+    if (found == TheValues().end()) return fallback;
+    if (const T* const value = std::get_if<T>(&found->second)) return *value;
+    if constexpr (std::is_same_v<T, float>) {
+        if (const int* const whole = std::get_if<int>(&found->second)) return float(*whole);
+    }
+    Preferences::Discard(key, Format("it is not {0}", KIND<T>));
+    return fallback;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // Small values by key, kept in "preferences.json" in the data folder. The file is read on first use and written only by
-// Save. A key that is absent, or holds another type, reads as the fallback.
+// Save. A key that is absent reads as the fallback, and so does one of another type, which is then logged and dropped.
 class Preferences {
 public:
     static bool HasKey(std::string_view key);

@@ -1,3 +1,5 @@
+#include <cfloat>
+
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/storage/PersistentDataStorage.h"
 #include "foundation/storage/PreslessData.h"
@@ -137,11 +139,13 @@ TEST_F(StorageTest, BalancesRefuseBadAmountsAndPostEveryChange) {
     EXPECT_FALSE(log.Has("No no no"));
 
     data.AddGems(-1);
+    data.CollectGems(-5);
     data.AddRelics(0);
     EXPECT_FALSE(data.SpendGems(1) || data.SpendGems(-1) || data.SpendRelics(0) || data.SpendRelics(2));
     EXPECT_EQ(posts, 5);
     EXPECT_TRUE(log.Has("No no no"));
     EXPECT_EQ(data.Gems(), 0);
+    EXPECT_EQ(data.TotalEarnedGems(), 0);
     EXPECT_EQ(data.Relics(), 1);
 }
 
@@ -170,7 +174,6 @@ TEST_F(StorageTest, AnEntryOfTheWrongKindIsAbsentAndItsFileIsKeptOnce) {
     SettingDataStorage::Instance().SetString("KEY_COINS", "plenty");
     EXPECT_THROW(Settings::GetCoins(), StoredDataError);
     Settings::SetString("RATED", "yes");
-    EXPECT_THROW(Settings::GetBool("RATED"), StoredDataError);
     Settings::Save();
     PreslessData::Instance().Set("__PrimitiveWrapper__", PreslessData::Instance().GetData("piece_deal"));
     PreslessData::Instance().Save();
@@ -188,6 +191,31 @@ TEST_F(StorageTest, AnEntryOfTheWrongKindIsAbsentAndItsFileIsKeptOnce) {
         EXPECT_EQ(Files::Read(folder / (name + ".damaged")), Files::Read(folder / name)) << name;
         EXPECT_FALSE(Files::Exists(folder / (name + ".damaged.2"))) << name;
     }
+}
+
+TEST_F(StorageTest, APreferenceThatDoesNotReadAsItsKindIsAbsentAndDroppedOnce) {
+    Files::Replace(folder / "preferences.json", R"({"BoxFirstShow": "yes", "SHOP_VIDEO": "soon", "stage": "4x",
+        "tint": "1,0.5,half,1", "KEY_SHOP_VIDEO_NUMBER": "three", "HAS_BOUGH_SOMETHING": 1, "SOUND_VOLUME": 2})");
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_TRUE(Settings::GetBool("BoxFirstShow", true));
+        EXPECT_TRUE(Settings::GetBool("HAS_BOUGH_SOMETHING", true));
+        EXPECT_EQ(Settings::LastCardShopVideo(), 0);
+        EXPECT_EQ(Settings::PrefsGetLong("stage", -1), -1);
+        EXPECT_EQ(Settings::GetColor("tint", Color::Hex(0x123456)), Color::Hex(0x123456));
+        EXPECT_EQ(Settings::WatchShopVideoNumber(), 3);
+        EXPECT_EQ(Settings::SoundVolume(), 2);
+    }
+    Settings::Save();
+    const std::string text = log.Text();
+    for (const std::string key :
+         {"BoxFirstShow", "HAS_BOUGH_SOMETHING", "SHOP_VIDEO", "stage", "tint", "KEY_SHOP_VIDEO_NUMBER"}) {
+        const std::string line = "Ignoring the damaged entry \"" + key + "\"";
+        EXPECT_NE(text.find(line), std::string::npos) << key;
+        EXPECT_EQ(text.find(line), text.rfind(line)) << key;
+        EXPECT_THAT(Content("preferences.json"), testing::Not(testing::HasSubstr(key))) << key;
+    }
+    EXPECT_THAT(Content("preferences.json.damaged"), testing::HasSubstr("BoxFirstShow"));
+    EXPECT_FALSE(Files::Exists(folder / "preferences.json.damaged.2"));
 }
 
 TEST_F(StorageTest, ThePlainLevelOfAnOlderFileIsTakenOverOnce) {
@@ -221,6 +249,36 @@ TEST_F(StorageTest, TheCoinTickPostsOnceForAnyNumberOfChanges) {
     Settings::AddCoins(1);
     RunSeconds(1);
     EXPECT_EQ(posts, 1);
+}
+
+TEST_F(StorageTest, GoldThatIsNotFiniteIsRefusedAloudAndTheBalanceSurvivesARestart) {
+    const auto refusals = [this] {
+        const std::string text = log.Text();
+        int count = 0;
+        for (size_t at = text.find("No no no"); at != std::string::npos; at = text.find("No no no", at + 1)) ++count;
+        return count;
+    };
+    Settings::AddCoins(DBL_MAX);
+    void (*const bad[])() = {
+        [] { Settings::AddCoins(INFINITY); }, [] { Settings::AddCoins(NAN); },
+        [] { Settings::AddCoins(DBL_MAX); },  // the sum overflows
+        [] { Settings::SetCoin(INFINITY); },  [] { Settings::SetCoin(NAN); },
+    };
+    for (int i = 0; i < int(std::size(bad)); ++i) {
+        bad[i]();
+        EXPECT_EQ(refusals(), i + 1);
+        EXPECT_EQ(Settings::GetCoins(), DBL_MAX) << i;
+    }
+
+    // The lifetime total outgrows the balance, and stops at the largest number too.
+    Settings::SpendCoins(DBL_MAX);
+    Settings::AddCoins(DBL_MAX, true);
+    EXPECT_EQ(PreslessData::Instance().TotalEarnedGold(), DBL_MAX);
+    PreslessData::Instance().Save();
+    Restart();
+    EXPECT_EQ(Settings::GetCoins(), DBL_MAX);
+    EXPECT_EQ(PreslessData::Instance().TotalEarnedGold(), DBL_MAX);
+    EXPECT_FALSE(log.Has("Ignoring the damaged entry"));
 }
 
 TEST_F(StorageTest, ProgressGoesBackOnlyByForceOrPrestige) {

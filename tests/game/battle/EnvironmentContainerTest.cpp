@@ -35,11 +35,30 @@ TEST_F(EnvironmentContainerTest, EnvironmentsTakeTurnsAtEachStretchsOwnPace) {
     }
 }
 
-TEST_F(EnvironmentContainerTest, ARotationThatCannotWorkIsRefused) {
-    UseRotation(R"([{"level": 0, "frequency": 0}])", R"([{"level": 0, "environmentLength": 4}])");
-    EXPECT_THROW(EnvironmentResource::Instance(), FatalError);
-    UseRotation(R"([{"level": 0, "frequency": 5}])", R"([{"level": 0, "environmentLength": 5}])");
-    EXPECT_THROW(EnvironmentResource::Instance(), FatalError);
+TEST_F(EnvironmentContainerTest, ARotationThatCannotWorkIsRefusedWithItsField) {
+    const struct {
+        const char *frequencies, *allocation, *field;
+    } cases[]{
+        {R"([{"level": 0, "frequency": 0}])", R"([{"level": 0, "environmentLength": 4}])",
+         "enviFrequencyChanged[0].frequency"},
+        {R"([{"level": 0, "frequency": 5}])", R"([{"level": 0, "environmentLength": 5}])",
+         "environmentAllocation[0].environmentLength"},
+        {R"([{"level": 0, "frequency": 5}, {"level": 30, "frequency": 2}, {"level": 20, "frequency": 3}])",
+         R"([{"level": 0, "environmentLength": 4}])", "enviFrequencyChanged[2].level"},
+        {R"([{"level": 0, "frequency": 5}])",
+         R"([{"level": 0, "environmentLength": 4}, {"level": 50, "environmentLength": 2}, {"level": 50, "environmentLength": 3}])",
+         "environmentAllocation[2].level"},
+    };
+    for (const auto& [frequencies, allocation, field] : cases) {
+        UseRotation(frequencies, allocation);
+        try {
+            EnvironmentResource::Instance();
+            ADD_FAILURE() << field << " was accepted";
+        } catch (const FatalError& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith(std::string(EnvironmentResource::PATH)));
+            EXPECT_THAT(error.what(), testing::HasSubstr(field));
+        }
+    }
 }
 
 }  // namespace

@@ -217,6 +217,14 @@ TEST_F(BoardTest, AnImpossibleRecordGivesANewBoardAndIsSetAside) {
         [](Board::Data& data) { data.currentCellExpand = -1; },
         [](Board::Data& data) { data.cardData->at(7).level = 0; },
         [](Board::Data& data) { data.cardData->at(7).level = 37; },
+        [](Board::Data& data) {  // one card in two cells
+            std::vector<Board::CellData>& cells = *data.cellData;
+            const auto held = std::ranges::find_if(cells, [](const auto& cell) { return cell.cardIndex >= 0; });
+            const auto free = std::ranges::find_if(cells, [](const auto& cell) {
+                return !cell.locked && cell.cardIndex < 0 && cell.pigType == PigType::None;
+            });
+            free->cardIndex = held->cardIndex;
+        },
     };
     for (const auto damage : damages) {
         StartFromAlteredMidgame(damage);

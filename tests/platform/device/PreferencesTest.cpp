@@ -19,7 +19,6 @@ TEST_F(PreferencesTest, KeepTheirTypesAndAreWrittenOnlyWhenChanged) {
     EXPECT_EQ(Preferences::GetFloat("volume"), 2);
     EXPECT_EQ(Preferences::GetFloat("ratio"), 0.1f);
     EXPECT_EQ(Preferences::GetString("name"), "機器");
-    EXPECT_EQ(Preferences::GetInt("name", 7), 7);
     EXPECT_FALSE(Preferences::HasKey("unsaved"));
 
     Files::SetHook([](Files::Step, const Files::Path&) { throw std::runtime_error("disk failure"); });
