@@ -132,6 +132,21 @@ TEST_F(PrestigeTest, ClosingTheWindowUnderTheEffectKeepsTheNewRun) {
     EXPECT_EQ(double((*std::ranges::find(all, "achievement_prestige", &Achievement::id))->Current()), 1);
 }
 
+TEST_F(PrestigeTest, TheBoardReminderCountsTheShownBoardAndFallsSilentUnderThePrestige) {
+    constexpr std::string_view REMINDER = "board is full";
+    StartAtStage(90);
+    game->Away(600);
+    EXPECT_TRUE(log.Has(REMINDER));
+
+    Globals::Prestige();
+    game->Wait(0.5);
+    const size_t logged = log.Text().size();
+    game->Away(600);
+    EXPECT_EQ(log.Text().find(REMINDER, logged), std::string::npos);
+    AwaitNewRun();
+    EXPECT_EQ(Relics(), 10);
+}
+
 TEST_F(PrestigeTest, TheBackKeyOpensNothingWhileTheQuestionPopupRecallsTheCards) {
     StartAtStage(60, [] { PlaceholderAds::Instance().FailLoads(AdSdk::Kind::Rewarded, 1000); });
     HUD1::instance->ShowPrestigeAskPopup(false);
