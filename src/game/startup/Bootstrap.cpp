@@ -145,9 +145,9 @@ void Bootstrap::BankPendingCoins() {
     Settings::AddCoins(Globals::coinStore->PendingCoin());
     Globals::coinStore->Disable();
     OfflineGoldPanel::BonusOfflineCoin(SessionSettings::PendingOfflineGold());
-    // Its pig has left the board, also when another popup covers it.
+    // Also when another popup covers it.
     for (GoldBoxDropedPopup* const popup : Scene::FindAll<GoldBoxDropedPopup>(Among::All)) {
-        if (popup->Listener()) popup->Dismiss(false);
+        if (popup->Listener() && popup->HoldsGold()) popup->Dismiss(false);
     }
 }
 
