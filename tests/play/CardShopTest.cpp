@@ -1,11 +1,16 @@
 #include "economy/achievements/AchievementSystem.h"
 #include "economy/artifacts/ArtifactManager.h"
+#include "economy/pieces/CannonInfo.h"
+#include "economy/powerups/PowerUpDamage.h"
+#include "economy/powerups/PowerUpManager.h"
 #include "economy/shops/CardShopPopup.h"
 #include "economy/shops/GameData.h"
 #include "game/battle/DamageCalculator.h"
 #include "game/board/Game.h"
 #include "platform/assets/AppSettings.h"
+#include "platform/objects/Scene.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Text.h"
 #include "play/ShopTest.h"
 #include "presentation/frames/HUD1.h"
 
@@ -229,6 +234,27 @@ TEST_F(CardShopTest, EvolvingTakesPiecesAndGemsAndTriplesTheDamage) {
     Tap("CannonInfo.Close");
     Tap("CardShopPopup.Close");
     EXPECT_EQ(Popups(), Names{});
+}
+
+TEST_F(CardShopTest, TheCannonPanelFollowsItsDamageWhenOnlyTheDamageChanges) {
+    StartWithCannon(4, 0, 0);
+    const auto shot = [] { return DamageCalculator::Instance()->GetAttackDamage(4).Ceiling().FormattedString(); };
+    const auto shown = [] { return Scene::FindAll<CannonInfo>().at(0)->damage->GetText(); };
+    OpenShop();
+    Tap(Row("ShowCannonInfo", 4));
+    const std::string plain = shot();
+    EXPECT_EQ(shown(), plain);
+
+    PowerUpDamage& boost = PowerUpManager::Instance()->DamagePowerUp();
+    boost.ActivateInternal();
+    game->RunFrames(1);
+    ASSERT_NE(shot(), plain);
+    EXPECT_EQ(shown(), shot());
+
+    static_cast<IPeriodic&>(boost).Step(boost.TimeRemaining() + 1);
+    game->Wait(0.3);
+    EXPECT_FALSE(boost.Activated());
+    EXPECT_EQ(shown(), plain);
 }
 
 TEST_F(CardShopTest, TheLastEvolutionLeadsToSellingWhichACrashCannotDouble) {

@@ -128,8 +128,29 @@ TEST_F(FightTest, OnlyAFightingMonsterTakesDamage) {
     EXPECT_EQ(skeleton.AnimationName(), "idle");
     game->RunFrames(1);
     GetArena().FightBoss();
-    EXPECT_TRUE(log.Has("Tried to Boss Race in invalid state"));
     EXPECT_EQ(skeleton.AnimationName(), "death");
+}
+
+TEST_F(FightTest, APressOnTheBossButtonsIsHonouredOrCannotBeMade) {
+    StartAt(HARD_STAGE, BOSS_LAP);
+    RunUntilState(FightingState::FIGHTING);
+    GetArena().AttackDamage(GetMonster().MonsterHp(), false, false);
+    game->RunFrames(1);
+    ASSERT_EQ(GetArena().State(), FightingState::WAIT_MONSTER_DIE);
+    TapUi(FIGHT_BOSS);
+    EXPECT_FALSE(Reachable(FIGHT_BOSS));
+    RunUntilState(FightingState::FIGHTING);
+    EXPECT_TRUE(GetArena().CurrentLap()->IsBossLap());
+    EXPECT_FALSE(ReFighting());
+
+    EXPECT_TRUE(Reachable(LEAVE_BOSS));
+    GetArena().AttackDamage(GetMonster().MonsterHp(), false, false);
+    game->RunFrames(1);
+    EXPECT_FALSE(Reachable(LEAVE_BOSS));
+    game->Tap(Driver::Ui(LEAVE_BOSS));
+    RunUntilState(FightingState::FIGHTING);
+    EXPECT_EQ(StoredRace(), std::pair(HARD_STAGE + 1, 1));
+    EXPECT_FALSE(log.Has("invalid state"));
 }
 
 TEST_F(FightTest, NothingRestartsTheFightOnceAPrestigeHasBegun) {

@@ -41,7 +41,6 @@ TEST_F(GoldBoxTest, PinkPigFreesItsCellAndPaysOnceHoweverItIsClosed) {
         EXPECT_EQ(gold, std::ceil(gold));
         EXPECT_TRUE(gold >= BASE * 0.17 && gold <= std::ceil(BASE / 2)) << gold;
         EXPECT_TRUE(ShowsText("+" + std::to_string(int(gold))));
-        EXPECT_EQ(BoardRows()[1], "# # . G # #");
 
         game->Away(5);
         EXPECT_EQ(Gold(), 0);
@@ -49,6 +48,7 @@ TEST_F(GoldBoxTest, PinkPigFreesItsCellAndPaysOnceHoweverItIsClosed) {
         game->Wait(1);
         EXPECT_EQ(Gold(), gold);
         EXPECT_EQ(Popups(), Names{});
+        EXPECT_EQ(BoardRows()[1], "# # . G # #");
 
         Kestrom::Settings::SpendCoins(gold);
         game->Quit();
@@ -121,6 +121,32 @@ TEST_F(GoldBoxTest, TripledGoldSurvivesAKillAfterThePause) {
     game->Pause();
     Start();
     EXPECT_EQ(Gold(), 3 * gold);
+    EXPECT_EQ(BoardRows()[1], "# # . G # #");
+}
+
+TEST_F(GoldBoxTest, APigWhoseGoldIsStillUnpaidIsBackOnTheBoardAfterAPauseAndAKill) {
+    const auto again = [&](const Action& end) {
+        end();
+        Globals::coinStore->Disable();
+        game->Wait(1);
+    };
+    Begin();
+    BreakPinkPig();
+    again([&] { game->Pause(), Start(); });
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(BoardRows()[1], "# # P G # #");
+
+    // Neither does closing the window lose a green pig that is still whole.
+    for (const Action& end : {Action([&] { game->Pause(), Start(); }), Action([&] { Restart(); })}) {
+        game->Tap(Driver::Cell(1, 3));
+        again(end);
+        EXPECT_EQ(BoardRows()[1], "# # P G # #");
+    }
+
+    const double gold = BreakPinkPig();
+    Choose(COLLECT);
+    again([&] { game->Pause(), Start(); });
+    EXPECT_EQ(Gold(), gold);
     EXPECT_EQ(BoardRows()[1], "# # . G # #");
 }
 

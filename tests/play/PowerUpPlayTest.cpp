@@ -5,6 +5,7 @@
 #include "economy/powerups/PowerUpButton.h"
 #include "economy/powerups/PowerUpItemView.h"
 #include "economy/powerups/PowerUpManager.h"
+#include "economy/powerups/PowerUpPopup.h"
 #include "economy/powerups/PowerUpToolTip.h"
 #include "economy/powerups/PowerUpUIMgr.h"
 #include "economy/powerups/SpeedUpCooldown.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiSurvey.h"
 #include "presentation/camera/CameraController.h"
+#include "presentation/frames/HUD1.h"
 #include "services/ads/VideoOffer.h"
 #include "support/PlayTest.h"
 
@@ -122,6 +124,9 @@ TEST_P(SoldPowerUpPlayTest, UnlocksAtItsStageAndGemsFillItsClock) {
         WindDown(PowerUp(), 3725.5f);
         game->RunFrames(2);
         EXPECT_TRUE(ShowsText(sold.clockAt3725));
+        // That may stand above the maximum, where no purchase could add time.
+        WindDown(PowerUp(), PowerUp().maxDuration / 2);
+        game->RunFrames(1);
     }
 
     WindDown(PowerUp(), 0.2f);
@@ -131,6 +136,24 @@ TEST_P(SoldPowerUpPlayTest, UnlocksAtItsStageAndGemsFillItsClock) {
     EXPECT_EQ(Bar(), -1);
     TapUi(sold.popup + ".Close");
     EXPECT_EQ(Popups(), Names{});
+}
+
+TEST_P(SoldPowerUpPlayTest, GemsBuyNothingWhileTheClockIsFull) {
+    StartWith(0);
+    const int64_t price = PowerUp().Price().Value();
+    PreslessData::Instance().SetGems(3 * price);
+    Open(sold.button);
+    TapUi(sold.popup + ".PayGems");
+    EXPECT_FALSE(Reachable(sold.popup + ".PayGems"));
+    game->Tap(Driver::Ui(sold.popup + ".PayGems"));
+    dynamic_cast<PowerUpPopup&>(*HUD1::instance->Current()).PayGems();
+    EXPECT_EQ(Gems(), 2 * price);
+
+    WindDown(PowerUp(), PowerUp().maxDuration - 1);
+    game->RunFrames(1);
+    EXPECT_TRUE(Reachable(sold.popup + ".PayGems"));
+    TapUi(sold.popup + ".PayGems");
+    EXPECT_EQ(Gems(), price);
 }
 
 TEST_P(SoldPowerUpPlayTest, EachWatchedVideoAddsOneDurationThatSurvivesARestart) {

@@ -20,6 +20,7 @@
 #include "game/startup/SessionSettings.h"
 #include "platform/objects/FatalError.h"
 #include "platform/objects/Random.h"
+#include "platform/sdk/PlaceholderAds.h"
 #include "presentation/frames/HUD1.h"
 #include "services/ads/VideoOffer.h"
 #include "support/PlayTest.h"
@@ -129,6 +130,34 @@ TEST_F(PrestigeTest, ClosingTheWindowUnderTheEffectKeepsTheNewRun) {
     EXPECT_FALSE(GlobalStatus::Instance().SaveDataError());
     const std::vector<Achievement*>& all = AchievementSystem::Instance().GetAllAchievement();
     EXPECT_EQ(double((*std::ranges::find(all, "achievement_prestige", &Achievement::id))->Current()), 1);
+}
+
+TEST_F(PrestigeTest, TheBoardReminderCountsTheShownBoardAndFallsSilentUnderThePrestige) {
+    constexpr std::string_view REMINDER = "board is full";
+    StartAtStage(90);
+    game->Away(600);
+    EXPECT_TRUE(log.Has(REMINDER));
+
+    Globals::Prestige();
+    game->Wait(0.5);
+    const size_t logged = log.Text().size();
+    game->Away(600);
+    EXPECT_EQ(log.Text().find(REMINDER, logged), std::string::npos);
+    AwaitNewRun();
+    EXPECT_EQ(Relics(), 10);
+}
+
+TEST_F(PrestigeTest, TheBackKeyOpensNothingWhileTheQuestionPopupRecallsTheCards) {
+    StartAtStage(60, [] { PlaceholderAds::Instance().FailLoads(AdSdk::Kind::Rewarded, 1000); });
+    HUD1::instance->ShowPrestigeAskPopup(false);
+    game->Wait(0.4);
+    Tap("PrestigeAskPopup.Prestige");
+    EXPECT_TRUE(Globals::IsLocked() && !Globals::IsPrestiging());
+    game->Back();
+    game->Wait(0.5);
+    EXPECT_EQ(HUD1::instance->Current(), nullptr);
+    AwaitNewRun();
+    EXPECT_EQ(Relics(), 3);
 }
 
 TEST_F(PrestigeTest, OnlyAWatchedVideoRaisesTheRelicsAndOnlyOnce) {

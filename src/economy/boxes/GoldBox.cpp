@@ -15,18 +15,26 @@ void GoldBox::SetBoxType(BoxType type) {
 }
 
 void GoldBox::OpenGoldBox() {
-    CellView& view = *Owner().GetInParents<CellView>();
     SoundManager::instance->PlaySoundLuckyBoxOpen();
-    view.ShowOpenCardEffect();
+    Owner().GetInParents<CellView>()->ShowOpenCardEffect();
+    broken = true;
+    greenPig->Owner().SetActive(false);
+    pinkPig->Owner().SetActive(false);
+    ShowGoldBoxPopUp();
+}
+
+void GoldBox::ShowGoldBoxPopUp() {
+    BoxData data(boxType);
+    data.settled = {this, &GoldBox::FreeCell};
+    HUD1::instance->ShowGoldBoxPopUp(data);
+}
+
+void GoldBox::FreeCell() {
+    CellView& view = *Owner().GetInParents<CellView>();
     Owner().DestroyNow();
     view.cell->empty = true;
     view.cell->pigType = PigType::None;
     Game::instance->OnOpenGoldBox();
-    ShowGoldBoxPopUp();
-}
-
-void GoldBox::ShowGoldBoxPopUp() const {
-    HUD1::instance->ShowGoldBoxPopUp(BoxData(boxType));
 }
 
 Routine GoldBox::Enter(Ref<SkeletalAnimation> pig, std::string entrance) const {

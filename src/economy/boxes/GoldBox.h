@@ -8,7 +8,9 @@
 
 class SkeletalAnimation;
 
-// A piggy bank on a cell of the board, under that cell's view. A tap breaks it, frees the cell and opens its popup.
+// A piggy bank on a cell of the board, under that cell's view. A tap breaks it and opens its popup. The broken box
+// keeps its cell until the popup has paid its gold or passed it on, so that a save in between, as on a pause, still
+// finds the pig there.
 class GoldBox : public Component, public PressHandler {
 public:
     using BoxType = GoldBoxType;
@@ -22,12 +24,16 @@ public:
 
     void SetBoxType(BoxType type);
     void OpenGoldBox();
-    void ShowGoldBoxPopUp() const;
+    void ShowGoldBoxPopUp();
 
-    void OnPointerUp(const PointerEvent&) override { OpenGoldBox(); }
+    void OnPointerUp(const PointerEvent&) override {
+        if (!broken) OpenGoldBox();
+    }
 
 private:
     Routine Enter(Ref<SkeletalAnimation> pig, std::string entrance) const;
+    void FreeCell();
 
     BoxType boxType = BoxType::Normal;
+    bool broken = false;
 };

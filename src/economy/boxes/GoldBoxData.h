@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "economy/boxes/GoldBoxType.h"
+#include "foundation/events/CallBack.h"
 #include "foundation/storage/SecuredDouble.h"
 
 // What an opened gold box holds, known as GoldBox::BoxData: one amount for a normal box, three to choose from for a
@@ -15,4 +16,5 @@ struct GoldBoxData {
 
     GoldBoxType type;
     std::vector<SecuredDouble> goldValue;
+    CallBack settled;  // once the gold is paid or passed on: frees the cell of a box that stood on the board
 };

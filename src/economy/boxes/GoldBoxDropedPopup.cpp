@@ -30,6 +30,7 @@ void GoldBoxDropedPopup::Show(const std::any& data, bool animated) {
     MonoFrame::Show(data, animated);
     const auto& box = std::any_cast<const GoldBoxData&>(data);
     bonus = 0;
+    settled = box.settled;
     Analytics::LogVideoPopup(VIDEO);
     HideTriple();
 
@@ -45,6 +46,7 @@ void GoldBoxDropedPopup::Dismiss(bool animated) {
     // Pigs that were still entering would be heard, and would call back into the popup's next showing.
     for (GoldBoxChestItem* const chest : chestItems) chest->Hide();
     Kestrom::Settings::AddCoins(std::exchange(bonus, {}), false);
+    std::exchange(settled, {})();
     MonoFrame::Dismiss(animated);
 }
 
@@ -119,4 +121,5 @@ void GoldBoxDropedPopup::OnVideoWatched() {
     if (PowerUpManager::Instance()->X2GoldPowerUp().Activated()) gold *= 2;
     MonoFrame::Dismiss(false);
     WatchedVideo(gold);
+    std::exchange(settled, {})();
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/events/CallBack.h"
 #include "foundation/storage/SecuredDouble.h"
 #include "presentation/frames/MonoFrame.h"
 
@@ -20,6 +21,9 @@ public:
 
     void Show(const std::any& data, bool animated) override;
     void Dismiss(bool animated) override;
+
+    // Until a pig is chosen, a box from the board keeps its cell, and a save keeps the box.
+    bool HoldsGold() const { return bonus > 0; }
 
     void OnClick_WatchVideoButton();
     void WatchedVideo(SecuredDouble goldBonus);
@@ -40,5 +44,6 @@ private:
     void OnVideoWatched();
 
     SecuredDouble bonus;  // what closing pays: nothing until a pig is broken
+    CallBack settled;
     RoutineHandle tripleDelay;
 };

@@ -77,6 +77,12 @@ void CannonInfo::OnDisable() {
     EventDispatcher::Instance().RemoveListener(EventName::COLLECT_CARD_EVOLVE, {this, &CannonInfo::UpdateEvolveState});
 }
 
+// A power-up, a permanent boost or the evolution of a lower level changes the damage behind the panel.
+void CannonInfo::Update() {
+    if (piece && DamageCalculator::Instance()->GetAttackDamage(cardData->level).Ceiling() != shownDamage)
+        UpdateDamage();
+}
+
 void CannonInfo::UpdateButton() const {
     HideAllEvolvedButton();
     const EvolveButton& button = GetCurrentEvolveButton();
@@ -97,9 +103,10 @@ EvolveButton& CannonInfo::GetCurrentEvolveButton() const {
     return piece->EvolveAvailable() ? *levelUpEnable : *levelUpDisable;
 }
 
-void CannonInfo::UpdateDamage() const {
+void CannonInfo::UpdateDamage() {
     const DamageCalculator& calculator = *DamageCalculator::Instance();
-    damage->SetText(calculator.GetAttackDamage(cardData->level).Ceiling().FormattedString());
+    shownDamage = calculator.GetAttackDamage(cardData->level).Ceiling();
+    damage->SetText(shownDamage.FormattedString());
     nextLevelLabel->Owner().SetActive(!piece->EvolvedMax());
     if (piece->EvolvedMax()) return;
     nextLevelLabel->SetText(Localizer::GetString("MORE.NEXT_LEVEL"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/storage/SecuredDouble.h"
 #include "platform/objects/Component.h"
 
 class EvolveButton;
@@ -37,7 +38,7 @@ public:
     void Show(const CardData& data);
     void Close();
 
-    // Redraws only when the count of pieces has changed.
+    // Redraws only when the count of pieces has changed. A change of the damage alone redraws the damage.
     void UpdateEvolveState();
 
     void EvolvedCannon();
@@ -48,15 +49,17 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
     void UpdateButton() const;
     void HideAllEvolvedButton() const;
     EvolveButton& GetCurrentEvolveButton() const;
-    void UpdateDamage() const;
+    void UpdateDamage();
     void UpdateProgress() const;
     void OnPiecesSpent();
 
     const CardData* cardData = nullptr;
     Ref<Piece> piece;
     int currentPiece = NOT_SHOWN;
+    SecuredDouble shownDamage;
 };

@@ -11,6 +11,9 @@ public:
     // Up to maxDuration.
     void AddTime(float seconds);
 
+    // Whether filling the clock would add a whole second or more, which is what a gem purchase must buy.
+    bool CanFillClock() const { return !Activated() || maxDuration - remaining >= 1; }
+
     // Whether the best stage ever reached has unlocked it.
     bool InitialConditionAccepted() const;
 

@@ -8,6 +8,7 @@
 #include "foundation/storage/PreslessData.h"
 #include "foundation/util/TimeUtils.h"
 #include "platform/serialization/Format.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/localization/Localizer.h"
@@ -40,7 +41,7 @@ void PowerUpPopup::UpdateUI() {
 void PowerUpPopup::PayGems() {
     ExtendablePowerUp& powerUp = PowerUp();
     const int64_t price = powerUp.Price().Value();
-    if (!GemPrice::Check(price) || !PreslessData::Instance().SpendGems(price)) return;
+    if (!powerUp.CanFillClock() || !GemPrice::Check(price) || !PreslessData::Instance().SpendGems(price)) return;
     if (!powerUp.Activated()) powerUp.Activate();
     powerUp.AddTime(powerUp.maxDuration);
     UpdateUI();
@@ -68,6 +69,10 @@ void PowerUpPopup::ShowTime(int seconds) const {
     timeText->SetText(ClockText(ClockSpan(seconds)));
 }
 
+void PowerUpPopup::ShowGemsButton(const ExtendablePowerUp& powerUp) const {
+    gemsButton->interactable = powerUp.CanFillClock();
+}
+
 void PowerUpPopup::OnVideoWatched() {
     EventDispatcher::Instance().Dispatch(EventName::INCENTIVIZED_RESULT_COMPLETE);
     ExtendablePowerUp& powerUp = PowerUp();
@@ -85,8 +90,10 @@ Routine PowerUpPopup::CountDown(Ref<ExtendablePowerUp> powerUp) {
         const int seconds = int(powerUp->TimeRemaining());
         if (std::exchange(shown, seconds) != seconds) ShowTime(seconds);
         timeSliderChil->SetFillAmount(powerUp->TimeRemaining() / powerUp->maxDuration);
+        ShowGemsButton(*powerUp);
         co_await NextFrame();
     }
     ShowTime(0);
     timeSliderChil->SetFillAmount(0);
+    if (powerUp) ShowGemsButton(*powerUp);
 }

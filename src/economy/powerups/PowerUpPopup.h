@@ -4,6 +4,7 @@
 
 #include "presentation/frames/MonoFrame.h"
 
+class Control;
 class ExtendablePowerUp;
 class Image;
 class Text;
@@ -17,6 +18,7 @@ public:
     Ref<Object> timeSlider;
     Ref<Image> timeSliderChil;  // the bar's fill
     Ref<Text> gemsText;
+    Ref<Control> gemsButton;   // off while the clock is full
     Ref<Text> onVideoMinutes;  // what a video grants, on each look of its button
     Ref<Text> offVideoMinutes;
 
@@ -35,6 +37,7 @@ private:
 
     std::string VideoLengthText() const;
     void ShowTime(int seconds) const;
+    void ShowGemsButton(const ExtendablePowerUp& powerUp) const;
     void OnVideoWatched();
     Routine CountDown(Ref<ExtendablePowerUp> powerUp);
 

@@ -48,11 +48,14 @@ void Arena::AttackDamage(double damage, float3, Object*, bool bonusAttack, bool 
 }
 
 void Arena::FightBoss() {
-    if (IsBetweenLaps()) return Logger::Error("Tried to Boss Race in invalid state");
     if (reFighting != ReFightingState::BOSS || state == FightingState::PRESTIGING) return;
+    Menu::instance->topBanner->ChangeFightBossBtnState(false);
+    if (IsBetweenLaps()) {
+        fightBossPressed = true;
+        return;
+    }
 
     reFighting = ReFightingState::NONE;
-    Menu::instance->topBanner->ChangeFightBossBtnState(false);
     currentLevel->Begin(currentLevel->LapCount());
     monster->Interupt();
     ContinueFighting();
@@ -203,6 +206,8 @@ void Arena::UpdateFight() {
 void Arena::EndLap(bool won) {
     Menu::instance->topBanner->UpdateMonsterHpProgress();
     state = FightingState::WAIT_MONSTER_DIE;
+    // A boss that has fallen can no longer be left.
+    if (won) Menu::instance->topBanner->DisableLeaveFightBoss();
     won ? monster->RunDeathAnim() : EndLapProcess(false);
 }
 
@@ -213,7 +218,11 @@ void Arena::EndLapProcess(bool won) {
 
     const bool bossWon = won && currentLap->IsBossLap();
     won ? BookWin() : BookLoss();
-    ContinueFighting();
+    if (std::exchange(fightBossPressed, false)) {
+        FightBoss();
+    } else {
+        ContinueFighting();
+    }
 
     if (bossWon) {
         EventDispatcher::Instance().Dispatch(EventName::CHANGE_RACE_LEVEL);

@@ -46,6 +46,7 @@ public:
     // The blow of a merge, which shows as critical when it is a bonus attack.
     void AttackDamage(double damage, float3 pos, Object* parent, bool bonusAttack, bool attackFromMerge);
 
+    // A press while a monster dies is honoured as soon as its lap is booked.
     void FightBoss();
     void LeaveFightBoss();
     void ContinueFighting();
@@ -86,6 +87,7 @@ private:
     std::shared_ptr<Lap> currentLap;
     ReFightingState reFighting = ReFightingState::NONE;
     std::shared_ptr<Level> reFightingLevel;
-    float bossTime = 0;  // seconds left
+    float bossTime = 0;             // seconds left
+    bool fightBossPressed = false;  // while the monster was dying
     int saveGameCounter = 0;
 };

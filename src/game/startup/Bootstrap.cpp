@@ -22,6 +22,7 @@
 #include "game/battle/Formular.h"
 #include "game/battle/Level.h"
 #include "game/battle/LevelData.h"
+#include "game/board/BoardView.h"
 #include "game/board/Game.h"
 #include "game/board/TapTap.h"
 #include "game/startup/Constants.h"
@@ -144,9 +145,9 @@ void Bootstrap::BankPendingCoins() {
     Settings::AddCoins(Globals::coinStore->PendingCoin());
     Globals::coinStore->Disable();
     OfflineGoldPanel::BonusOfflineCoin(SessionSettings::PendingOfflineGold());
-    // Its pig has left the board, also when another popup covers it.
+    // Also when another popup covers it.
     for (GoldBoxDropedPopup* const popup : Scene::FindAll<GoldBoxDropedPopup>(Among::All)) {
-        if (popup->Listener()) popup->Dismiss(false);
+        if (popup->Listener() && popup->HoldsGold()) popup->Dismiss(false);
     }
 }
 
@@ -161,10 +162,13 @@ void Bootstrap::RemoveBackup() {
 void Bootstrap::ScheduleNotifications() {
     if (PreslessData::Instance().DisableNotifications()) return;
 
-    const int secondsToCard = int(double(Formular::Instance().CardDuration()->Value()));
-    const int emptyCells = int(Board::Instance().EmptyCells().size());
     Notifications::Schedule(Notifications::MAX_OFFLINE_GOLD_CODE, Constants::MaxOfflineTimeSeconds,
                             Localizer::GetString("NOTI.MAX_OFFLINE"));
+    // A prestige replaces the board, and releases it and the formulas that time the generator before the reload.
+    if (Globals::IsPrestiging()) return;
+
+    const int secondsToCard = int(double(Formular::Instance().CardDuration()->Value()));
+    const int emptyCells = int(Globals::boardView->ShownBoard().EmptyCells().size());
     Notifications::Schedule(Notifications::IS_FULL_BOARD_CODE, secondsToCard * emptyCells,
                             Localizer::GetString("NOTI.IS_FULL_BOARD"));
 }

@@ -143,6 +143,10 @@ void Globals::LockGame() {
     arena->SetEnabled(false);
 }
 
+bool Globals::IsLocked() {
+    return game && game->lockControl;
+}
+
 void Globals::DoPrestige1() {
     hud->DismissAllFrames();
     LockGame();

@@ -53,6 +53,9 @@ public:
     // Freezes play until the scene is reloaded.
     static void LockGame();
 
+    // From the lock of a prestige until the reload; the recall of the cards comes before IsPrestiging.
+    static bool IsLocked();
+
     // Closes the popups, locks the game and recalls every cannon from the board.
     static void DoPrestige1();
 

@@ -102,11 +102,11 @@ void HUD1::OnAwake() {
 }
 
 void HUD1::OnUpdate() {
-    if (!Input::BackReleased() || Current()) return;
+    if (!Input::BackReleased() || Current() || Globals::IsLocked()) return;
     LuckyBoxController* const reveal = LuckyBoxController::instance;
     if (reveal && reveal->IsShowingPopup()) return reveal->ClickedButtonClose();
 
-    if (Globals::arena && !Globals::IsPrestiging()) ShowQuitGamePopup();
+    if (Globals::arena) ShowQuitGamePopup();
 }
 
 // Its gold stays pending, and is offered again with that of the absence which begins now.

@@ -10,6 +10,7 @@
 #include "game/battle/ExpContainer.h"
 #include "game/battle/Lap.h"
 #include "game/battle/Monster.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/camera/CameraExchange.h"
@@ -69,8 +70,13 @@ void TopBanner::ChangeFightBossBtnState(bool isShow) {
 
 void TopBanner::ChangeLeaveFightBossState(bool isShow) {
     leaveFightBossBtn->SetActive(isShow);
+    leaveFightBossBtn->Get<Control>()->interactable = true;
     fightBossIcon->SetActive(isShow);
     ResetBossTimeProgress(isShow);
+}
+
+void TopBanner::DisableLeaveFightBoss() {
+    leaveFightBossBtn->Get<Control>()->interactable = false;
 }
 
 void TopBanner::UpdateBossTimeProcess(float percent) {

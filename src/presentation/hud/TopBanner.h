@@ -51,7 +51,8 @@ public:
     bool IsMaxLevel() const;
 
     void ChangeFightBossBtnState(bool isShow);
-    void ChangeLeaveFightBossState(bool isShow);  // with the timer and the boss's icon
+    void ChangeLeaveFightBossState(bool isShow);  // with the timer and the boss's icon; a shown button works
+    void DisableLeaveFightBoss();                 // greys the button while a beaten boss dies
     void UpdateBossTimeProcess(float percent);
     void ResetBossTimeProgress(bool isShow);
 

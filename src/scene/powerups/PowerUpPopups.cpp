@@ -57,7 +57,9 @@ Widget<> BuildTimeShop(const PopupBuilder<T>& popup, std::string_view titleKey, 
     const auto& looks = *video.Owner().Get<WatchVideoButton>();
     popup->onVideoMinutes = AddVideoLength(*looks.videoAvailable);
     popup->offVideoMinutes = AddVideoLength(*looks.videoNoAvailable);
-    popup->gemsText = AddPrice(AddGemButton(offers, "PW.REFILL").Calls(&PowerUpPopup::PayGems, "PayGems"));
+    const auto gems = AddGemButton(offers, "PW.REFILL").Calls(&PowerUpPopup::PayGems, "PayGems");
+    popup->gemsButton = gems;
+    popup->gemsText = AddPrice(gems);
     return showcase;
 }
 
