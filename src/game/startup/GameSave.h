@@ -4,8 +4,8 @@
 // a purchase of pieces, and every few laps.
 class GameSave {
 public:
-    // A failure is logged and thrown on. Each file is then whole: new when it came before the failing step, and
-    // otherwise as it was.
+    // The files reach the disk as one set, so a kill or a failure at any step leaves all of them old or all new. A
+    // failure is logged and thrown on; the files are then as they were.
     static void Run();
 
     // For the saves that play goes on without: a failure is only logged.
