@@ -82,7 +82,6 @@ bool PreslessData::SpendGems(int64_t amount) {
 void PreslessData::CollectGems(int64_t amount) {
     AddGems(amount);
     SetTotalEarnedGems(TotalEarnedGems() + amount);
-    Save();
 }
 
 void PreslessData::SetRelics(SecuredLong relics) {

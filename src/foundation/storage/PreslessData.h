@@ -8,7 +8,7 @@
 #include "foundation/storage/StorageSingleton.h"
 
 // Everything that survives a prestige: gems and relics, the best level and card, a few switches and counters, and the
-// records of the power-ups, artifacts, pieces and chests. Only CollectGems saves by itself.
+// records of the power-ups, artifacts, pieces and chests.
 class PreslessData : public IPersistentDataStorage, public StorageSingleton<PreslessData> {
 public:
     static constexpr std::string_view InstanceName = "data2.dat";
@@ -55,7 +55,7 @@ public:
     void SetGems(SecuredLong gems);
     void AddGems(int64_t amount);
     bool SpendGems(int64_t amount);
-    void CollectGems(int64_t amount);  // also counts them as earned, and saves
+    void CollectGems(int64_t amount);  // also counts them as earned
 
     SecuredLong Relics() const { return wrapper.relics; }
     void SetRelics(SecuredLong relics);
