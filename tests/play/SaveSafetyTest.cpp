@@ -196,6 +196,11 @@ TEST_F(SaveSafetyTest, OneDamagedFileCostsOnlyItselfAndIsKept) {
             Restart();
 
             for (size_t i = 0; i < FILES.size(); ++i) EXPECT_EQ(Marked()[i] == 7, FILES[i] != name) << FILES[i];
+            // Of the flags, only the first word counts.
+            if (name == "status.dat" && damaged.size() > bytes.size()) {
+                EXPECT_EQ(SetAside(), Names{});
+                continue;
+            }
             EXPECT_EQ(SetAside(), Names{name + ".damaged"});
             EXPECT_EQ(Contents()[name + ".damaged"], damaged);
             fs::remove(folder / (name + ".damaged"));
