@@ -54,6 +54,11 @@ Path RecordIn(const Path& folder) {
     return folder / Files::Transaction::RECORD_NAME;
 }
 
+bool RecordExists(const Path& folder) {
+    std::error_code ignored;
+    return std::filesystem::exists(RecordIn(folder), ignored);
+}
+
 bool Covered(const Path& file) {
     return Open().depth > 0 && Normal(file.parent_path()) == Open().folder;
 }
@@ -119,13 +124,17 @@ void Unlink(const Path& file) {
 void FinishRecordedSet(const Path& folder) {
     const Path record = RecordIn(folder);
     std::istringstream lines(Files::Read(record).value_or(""));
-    for (std::string kind, name; lines >> kind >> name;) {
-        if (kind == "replace" && Files::Exists(TemporaryOf(folder / name))) {
-            RenameOnly(TemporaryOf(folder / name), folder / name);
-        } else if (kind == "remove") {
-            Unlink(folder / name);
-        } else if (kind != "replace") {
+    for (std::string line; std::getline(lines, line);) {
+        const size_t space = line.find(' ');
+        const std::string kind = line.substr(0, space);
+        const Path file = folder / line.substr(space == std::string::npos ? line.size() : space + 1);
+        if ((kind != "replace" && kind != "remove") || file.filename().empty()) {
             throw std::runtime_error("Cannot understand " + record.string());
+        }
+        if (kind == "remove") {
+            Unlink(file);
+        } else if (Files::Exists(TemporaryOf(file))) {
+            RenameOnly(TemporaryOf(file), file);
         }
     }
     FlushFolder(folder);
@@ -157,7 +166,7 @@ Files::Transaction::Transaction(const Path& folder) {
         return;
     }
     // A set that was made, but not finished, must not take in what is prepared from now on.
-    if (std::filesystem::exists(RecordIn(folder))) FinishRecordedSet(folder);
+    if (RecordExists(folder)) FinishRecordedSet(folder);
     open = {.folder = Normal(folder), .depth = 1};
 }
 
@@ -204,7 +213,7 @@ void Files::Transaction::Commit() {
 
 void Files::Transaction::Recover(const Path& folder) {
     try {
-        if (std::filesystem::exists(RecordIn(folder))) FinishRecordedSet(folder);
+        if (RecordExists(folder)) FinishRecordedSet(folder);
     } catch (const std::exception& error) {
         throw FatalError(std::string("Cannot finish the last save: ") + error.what());
     }
