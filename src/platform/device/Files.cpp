@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <sstream>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include "platform/objects/EngineState.h"
@@ -24,10 +26,12 @@ struct Guards {
     Files::Hook hook;
 };
 
-// A change that an open transaction has prepared. Its record holds one line for each: "replace NAME" or "remove NAME".
+// A change that an open transaction has prepared. Its record holds one line for each: "replace CHECK NAME", where CHECK
+// tells the new content from any other, or "remove NAME".
 struct Change {
     std::string name;
     bool replace = true;  // or remove
+    uint64_t check = 0;
 };
 
 struct OpenTransaction {
@@ -120,26 +124,61 @@ void Unlink(const Path& file) {
     Check(unlink(file.c_str()) == 0 || errno == ENOENT, "remove", file);
 }
 
-// Puts the new files of a recorded set in place and removes the record. Each step may have been taken already.
-void FinishRecordedSet(const Path& folder) {
-    const Path record = RecordIn(folder);
-    std::istringstream lines(Files::Read(record).value_or(""));
-    for (std::string line; std::getline(lines, line);) {
-        const size_t space = line.find(' ');
-        const std::string kind = line.substr(0, space);
-        const Path file = folder / line.substr(space == std::string::npos ? line.size() : space + 1);
-        if ((kind != "replace" && kind != "remove") || file.filename().empty()) {
-            throw std::runtime_error("Cannot understand " + record.string());
-        }
-        if (kind == "remove") {
-            Unlink(file);
-        } else if (Files::Exists(TemporaryOf(file))) {
-            RenameOnly(TemporaryOf(file), file);
+// FNV-1a.
+uint64_t CheckOf(std::string_view bytes) {
+    uint64_t check = 14695981039346656037ull;
+    for (const char byte : bytes) check = (check ^ uint8_t(byte)) * 1099511628211ull;
+    return check;
+}
+
+std::string RecordOf(const std::vector<Change>& changes) {
+    std::string lines;
+    for (const Change& change : changes) {
+        lines += change.replace ? fmt::format("replace {:016x} {}\n", change.check, change.name)
+                                : "remove " + change.name + "\n";
+    }
+    return lines;
+}
+
+// The removal of the record need not last at once: were it to come back, the new content that it names is gone.
+void CarryOut(const Path& folder, const std::vector<Change>& changes) {
+    for (const Change& change : changes) {
+        if (change.replace) {
+            RenameOnly(TemporaryOf(folder / change.name), folder / change.name);
+        } else {
+            Unlink(folder / change.name);
         }
     }
     FlushFolder(folder);
-    Unlink(record);
-    FlushFolder(folder);
+    Unlink(RecordIn(folder));
+}
+
+// The changes of a recorded set that are still to be made. A temporary file that holds something else belongs to a set
+// that was never recorded.
+std::vector<Change> StillToDo(const Path& folder) {
+    const Path record = RecordIn(folder);
+    std::istringstream lines(Files::Read(record).value_or(""));
+    std::vector<Change> changes;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        Change change;
+        std::string kind;
+        words >> kind;
+        if (kind == "replace") words >> std::hex >> change.check;
+        change.replace = kind == "replace";
+        std::getline(words >> std::ws, change.name);
+        if ((kind != "replace" && kind != "remove") || !words || change.name.empty()) {
+            throw std::runtime_error("Cannot understand " + record.string());
+        }
+        const std::optional<std::string> prepared =
+            change.replace ? Files::Read(TemporaryOf(folder / change.name)) : std::nullopt;
+        if (!change.replace || (prepared && CheckOf(*prepared) == change.check)) changes.push_back(change);
+    }
+    return changes;
+}
+
+void FinishRecordedSet(const Path& folder) {
+    CarryOut(folder, StillToDo(folder));
 }
 
 bool HasContent(const Path& file) {
@@ -191,21 +230,19 @@ void Files::Transaction::Commit() {
     if (open.broken) throw std::runtime_error("A part of the set of files could not be prepared");
     if (open.changes.empty()) return;
 
-    std::string lines;
-    for (const Change& change : open.changes) lines += (change.replace ? "replace " : "remove ") + change.name + "\n";
     const Path record = RecordIn(open.folder);
     Before(Step::Write, record);
     try {
-        WriteAndFlush(TemporaryOf(record), lines);
+        WriteAndFlush(TemporaryOf(record), RecordOf(open.changes));
         Rename(TemporaryOf(record), record);
     } catch (...) {
         unlink(TemporaryOf(record).c_str());
         throw;
     }
 
-    open.changes.clear();
+    const std::vector<Change> changes = std::exchange(open.changes, {});
     try {
-        FinishRecordedSet(open.folder);
+        CarryOut(open.folder, changes);
     } catch (const std::exception& error) {
         Log::Error(std::string("The saved files are finished at the next start: ") + error.what());
     }
@@ -257,9 +294,9 @@ void Files::Replace(const Path& file, std::string_view bytes) {
         throw;
     }
     if (Change* const change = Prepared(file)) {
-        change->replace = true;
+        *change = {.name = change->name, .check = CheckOf(bytes)};
     } else {
-        Open().changes.push_back({.name = file.filename().string()});
+        Open().changes.push_back({.name = file.filename().string(), .check = CheckOf(bytes)});
     }
 }
 

@@ -74,26 +74,44 @@ TEST_F(FilesTest, ATransactionIsSeenAtOnceWithinTheProcessAndReachesTheDiskWhole
 }
 
 TEST_F(FilesTest, AStartFinishesARecordedSetAndThrowsAwayWhatWasOnlyPrepared) {
-    // A process that died in the midst of carrying out a set: "b" is in place, "a" and the removal of "c" are not.
     Put("a", "old");
-    Put("a.tmp", "new");
-    Put("b", "new");
+    Put("b", "old");
     Put("c", "old");
-    Put("d.tmp", "from a save that was never recorded");
-    Put(std::string(Files::Transaction::RECORD_NAME), "replace a\nreplace b\nremove c\n");
+    std::string record;
+    Files::SetHook([&](Files::Step step, const Files::Path& file) {
+        if (step != Files::Step::Rename || file.filename() != "b") return;
+        record = OnDisk(std::string(Files::Transaction::RECORD_NAME));
+        throw std::system_error(EIO, std::generic_category());
+    });
+    {
+        Files::Transaction files(folder.Path());
+        Files::Replace(folder / "a", "new");
+        Files::Replace(folder / "b", "new");
+        Files::Remove(folder / "c");
+        files.Commit();
+    }
+    EXPECT_TRUE(log.Has("finished at the next start"));
+    EXPECT_EQ(OnDisk("a") + OnDisk("b") + OnDisk("c"), "newoldold");
+
+    Put("d.tmp", "from a set that was never recorded");
     Restart();
     EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(OnDisk("a") + OnDisk("b"), "newnew");
 
+    // The record of a finished set can come back after a power cut, and must not take in a later set.
+    Put(std::string(Files::Transaction::RECORD_NAME), record);
     Put("a.tmp", "newer");
     Restart();
-    EXPECT_EQ(OnDisk("a"), "new");
     EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(OnDisk("a"), "new");
 
     // Starting on a half-finished set would mix two saves.
     fs::create_directories(folder / "e" / "in the way");
-    Put("e.tmp", "new");
-    Put(std::string(Files::Transaction::RECORD_NAME), "replace e\n");
+    {
+        Files::Transaction files(folder.Path());
+        Files::Replace(folder / "e", "new");
+        files.Commit();
+    }
     EXPECT_THROW(Restart(), FatalError);
 }
 
