@@ -124,7 +124,7 @@ void Unlink(const Path& file) {
     Check(unlink(file.c_str()) == 0 || errno == ENOENT, "remove", file);
 }
 
-// FNV-1a.
+// FNV-1a: it tells one content from another, and nobody forges them.
 uint64_t CheckOf(std::string_view bytes) {
     uint64_t check = 14695981039346656037ull;
     for (const char byte : bytes) check = (check ^ uint8_t(byte)) * 1099511628211ull;
