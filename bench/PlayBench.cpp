@@ -101,7 +101,9 @@ void SaveTheWholeGame(benchmark::State& state) {
     FullBoard board;
     const TempFolder floorFolder;
     int files = 0;
-    Files::SetHook([&files](Files::Step step, const Files::Path&) { files += step == Files::Step::Write; });
+    Files::SetHook([&files](Files::Step step, const Files::Path& file) {
+        files += step == Files::Step::Write && file.filename() != Files::Transaction::RECORD_NAME;
+    });
 
     std::vector<double> saves, floors;
     for (auto _ : state) {

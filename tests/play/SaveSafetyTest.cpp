@@ -3,6 +3,8 @@
 #include <random>
 #include <thread>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +16,8 @@
 #include "game/battle/Formular.h"
 #include "game/board/Board.h"
 #include "game/startup/Constants.h"
+#include "game/startup/GameSave.h"
+#include "game/startup/Globals.h"
 #include "game/startup/SessionSettings.h"
 #include "play/ShopTest.h"
 #include "presentation/frames/HUD1.h"
@@ -134,6 +138,107 @@ TEST_F(SaveSafetyTest, KilledAt200MomentsOfSavingItRestartsWithTheLastSaveOrTheN
     }
 }
 
+// A game that saves after a purchase, or prestiges, and is killed at each change to its files in turn.
+class KillEachChangeTest : public SaveSafetyTest {
+protected:
+    // What a mix of two saves would show.
+    static std::string Summary() {
+        return fmt::format("gold {}, stage {}, gems {}, relics {}, prestiges {}, bought {}, board {}", Gold(),
+                           Settings::CurrentLevel(), Gems(), int64_t(PreslessData::Instance().Relics()),
+                           PreslessData::Instance().PrestigeCount(), GameData::Instance().GetCardPurchaseTimes(2),
+                           fmt::join(BoardRows(), " / "));
+    }
+
+    // What neither a save nor a prestige should leave behind.
+    Names LeftOver() const {
+        Names names;
+        for (const fs::path& file : fs::directory_iterator(folder.Path())) {
+            const std::string name = file.filename();
+            if (name.ends_with(".tmp") || name.ends_with(".p0") || name.ends_with(".b0") ||
+                name.find(".damaged") != std::string::npos || name == Files::Transaction::RECORD_NAME) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
+
+    void CopyFolder(const fs::path& from, const fs::path& to) const {
+        fs::remove_all(to);
+        fs::create_directory(to);
+        for (const fs::path& file : fs::directory_iterator(from)) {
+            if (file.filename() != "quorvant.log") fs::copy(file, to / file.filename(), fs::copy_options::recursive);
+        }
+    }
+
+    // Runs `action` in a child process, which ends itself just before its change number `n` (from 1) to a file: a
+    // write, a rename or a removal. True when it ended so; false when the action was over first.
+    static bool KilledAt(int n, const Action& action) {
+        constexpr int KILLED = 3;
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(30);
+            int changes = 0;
+            Files::SetHook([&](Files::Step step, const Files::Path&) {
+                if (step != Files::Step::Read && ++changes == n) _exit(KILLED);
+            });
+            action();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << "the game hung or crashed at change " << n;
+        return WIFEXITED(status) && WEXITSTATUS(status) == KILLED;
+    }
+
+    // Kills the game that runs now at each change that `action` makes, and restarts on the folder as the kill left
+    // it. Each restart must find the game as it was before the action or after it, and no file left over.
+    void ExpectBeforeOrAfterAtEachKill(const Action& action, std::string_view change) {
+        CopyFolder(folder.Path(), states / "before");
+        int kills = 0;
+        while (KilledAt(kills + 1, action)) {
+            CopyFolder(folder.Path(), states / std::to_string(++kills));
+            CopyFolder(states / "before", folder.Path());
+        }
+        CopyFolder(folder.Path(), states / "after");
+
+        const auto startFrom = [&](const std::string& state) {
+            Kill();
+            CopyFolder(states / state, folder.Path());
+            Start();
+            return Summary();
+        };
+        const std::string before = startFrom("before"), after = startFrom("after");
+        EXPECT_THAT(after, testing::HasSubstr(change)) << before;
+        for (int kill = 1; kill <= kills; ++kill) {
+            EXPECT_THAT(startFrom(std::to_string(kill)), testing::AnyOf(before, after)) << "killed at " << kill;
+            EXPECT_EQ(LeftOver(), Names{}) << "killed at " << kill;
+        }
+        EXPECT_GT(kills, 10);
+    }
+
+    TempFolder states;
+};
+
+TEST_F(KillEachChangeTest, ASaveAfterAPurchaseIsWholeWhereverTheKillLands) {
+    StartWithCannon(3, 1000, 0);
+    GameSave::Run();
+    Tap("BottomBanner.ShowCardShopPopup");
+    TapUi("CardItem.Purchase#0");
+    TapUi("CardItem.Purchase#0");
+    ExpectBeforeOrAfterAtEachKill([this] { game->Pause(); }, "gold 982");
+}
+
+TEST_F(KillEachChangeTest, APrestigeIsWholeWhereverTheKillLands) {
+    StartWithCannon(3, 5000, 0, [] { Settings::SetCurrentLevel(90); });
+    GameSave::Run();
+    ExpectBeforeOrAfterAtEachKill(
+        [this] {
+            Globals::Prestige();
+            game->RunFrames(2);
+        },
+        "gold 0, stage 1, gems 0, relics 10, prestiges 1");
+}
+
 // While it exists, the kernel cuts every file off at that size.
 class FullDisk {
 public:
@@ -196,6 +301,11 @@ TEST_F(SaveSafetyTest, OneDamagedFileCostsOnlyItselfAndIsKept) {
             Restart();
 
             for (size_t i = 0; i < FILES.size(); ++i) EXPECT_EQ(Marked()[i] == 7, FILES[i] != name) << FILES[i];
+            // Of the flags, only the first word counts.
+            if (name == "status.dat" && damaged.size() > bytes.size()) {
+                EXPECT_EQ(SetAside(), Names{});
+                continue;
+            }
             EXPECT_EQ(SetAside(), Names{name + ".damaged"});
             EXPECT_EQ(Contents()[name + ".damaged"], damaged);
             fs::remove(folder / (name + ".damaged"));

@@ -12,7 +12,6 @@
 #include "game/board/CardResource.h"
 #include "game/startup/GameSave.h"
 #include "platform/animation/SkeletalAnimation.h"
-#include "platform/objects/Guarded.h"
 #include "platform/ui/Image.h"
 #include "presentation/frames/HUD1.h"
 #include "presentation/frames/HUDAnimation.h"
@@ -61,10 +60,10 @@ void CannonInfo::SellPieces() {
     if (!piece->EvolvedMax() || sold == 0) return;
     piece->SpendPieces(sold);
 
-    // Collecting gems writes the file at once. With old records in it, a crash would let the pieces be sold again, and
-    // would keep the price of an artifact without the artifact.
-    GameSave::StoreRecords();
-    Guarded("saving the sale", [sold] { PreslessData::Instance().CollectGems(PieceManager::SellPieceCost(sold)); });
+    // Gems are saved at once, and with everything else: on their own they could be spent on a chest again after a
+    // crash, or keep the price of an artifact without the artifact.
+    PreslessData::Instance().CollectGems(PieceManager::SellPieceCost(sold));
+    GameSave::TryRun();
     OnPiecesSpent();
 }
 

@@ -84,7 +84,6 @@ bool PreslessData::SpendGems(int64_t amount) {
 void PreslessData::CollectGems(int64_t amount) {
     if (!AddGems(amount)) return;
     SetTotalEarnedGems(TotalEarnedGems() + amount);
-    Save();
 }
 
 void PreslessData::SetRelics(SecuredLong relics) {

@@ -8,7 +8,7 @@
 #include "foundation/storage/StorageSingleton.h"
 
 // Everything that survives a prestige: gems and relics, the best level and card, a few switches and counters, and the
-// records of the power-ups, artifacts, pieces and chests. Only CollectGems saves by itself.
+// records of the power-ups, artifacts, pieces and chests.
 class PreslessData : public IPersistentDataStorage, public StorageSingleton<PreslessData> {
 public:
     static constexpr std::string_view InstanceName = "data2.dat";
@@ -55,7 +55,7 @@ public:
     void SetGems(SecuredLong gems);
     bool AddGems(int64_t amount);  // false when refused
     bool SpendGems(int64_t amount);
-    void CollectGems(int64_t amount);  // also counts them as earned, and saves; a refused amount changes nothing
+    void CollectGems(int64_t amount);  // also counts them as earned; a refused amount changes nothing
 
     SecuredLong Relics() const { return wrapper.relics; }
     void SetRelics(SecuredLong relics);

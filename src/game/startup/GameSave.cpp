@@ -8,6 +8,7 @@
 #include "economy/pieces/PieceManager.h"
 #include "economy/powerups/PowerUpManager.h"
 #include "economy/shops/GameData.h"
+#include "foundation/storage/FileUtils.h"
 #include "foundation/storage/PersistentDataStorage.h"
 #include "foundation/storage/PreslessData.h"
 #include "foundation/storage/Settings.h"
@@ -16,6 +17,7 @@
 #include "game/board/Board.h"
 #include "game/startup/GlobalStatus.h"
 #include "game/startup/SessionSettings.h"
+#include "platform/device/Files.h"
 #include "platform/objects/Engine.h"
 #include "platform/objects/Guarded.h"
 
@@ -73,6 +75,7 @@ void GameSave::AddTimePlayed() {
 }
 
 void GameSave::WriteFiles(bool wasAway) {
+    Files::Transaction files(FileUtils::GetDocumentDirectory());
     GlobalStatus::Instance().Save();
     if (!wasAway) Kestrom::Settings::UpdateLastActiveTime();
     PreslessData::Instance().RollKey();
@@ -80,4 +83,5 @@ void GameSave::WriteFiles(bool wasAway) {
     PersistentDataStorage::Instance().Save();
     Kestrom::Settings::Save();
     AchievementSystem::Instance().Save();
+    files.Commit();
 }

@@ -1,20 +1,18 @@
 #pragma once
 
 // The whole-game save. The game lives in memory and reaches the disk only here: on pause and quit, at a prestige, after
-// a purchase of pieces, and every few laps.
+// a purchase or a sale of pieces, and every few laps.
 class GameSave {
 public:
-    // A failure is logged and thrown on. Each file is then whole: new when it came before the failing step, and
-    // otherwise as it was.
+    // The files reach the disk as one set, so a kill or a failure at any step leaves all of them old or all new. A
+    // failure is logged and thrown on; the files are then as they were.
     static void Run();
 
     // For the saves that play goes on without: a failure is only logged.
     static bool TryRun();
 
-    // Brings the stores' records up to date in memory, for whoever is about to write one store alone.
-    static void StoreRecords();
-
 private:
+    static void StoreRecords();
     static void RenewMaskingKeys();
     static void AddTimePlayed();
     static void WriteFiles(bool wasAway);

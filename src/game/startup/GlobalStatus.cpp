@@ -41,7 +41,8 @@ void GlobalStatus::Load() {
     if (LoadOldFormat()) return;
     try {
         const std::string bytes = file.Read();
-        if (bytes.size() != WORD_BYTES) throw StoredDataError("The file is not one word of flags");
+        // Only the first word counts, so that nothing after it can hide a set flag.
+        if (bytes.size() < WORD_BYTES) throw StoredDataError("The file is shorter than a word of flags");
         for (size_t i = 0; i < WORD_BYTES; ++i) flags |= uint64_t(uint8_t(bytes[i])) << (8 * i);
     } catch (const std::exception& error) {
         Logger::DebugFormat("Exception reading GlobalStatus {0}", error);

@@ -7,6 +7,7 @@
 #include "economy/powerups/PowerUpManager.h"
 #include "economy/prestige/RelicReward.h"
 #include "economy/shops/GameData.h"
+#include "foundation/storage/FileUtils.h"
 #include "foundation/storage/PersistentDataStorage.h"
 #include "foundation/storage/PreslessData.h"
 #include "foundation/storage/SettingDataStorage.h"
@@ -33,7 +34,7 @@ namespace {
 
 constexpr float SECONDS_TO_CRASH = 3;
 
-// Copies that stay behind do no harm: they count only under the flag, which is set after they were written anew.
+// Copies that stay behind do no harm: they count only under the flag, which is set together with their new content.
 void DiscardBackups() {
     Guarded("removing the prestige's backups", [] { Globals::RemoveBackupData(Globals::PRESTIGE_EXT); });
 }
@@ -53,10 +54,12 @@ void PrestigeReset::DoPrestige() {
 
 void PrestigeReset::Repair() {
     // The process whose prestige failed still holds the half-reset game in memory, and leaves this to the next one.
-    if (Files::Sealed() || !GlobalStatus::Instance().PrestigeError()) return;
+    if (Files::Sealed()) return;
+    if (!GlobalStatus::Instance().PrestigeError()) return DiscardBackups();
 
     Logger::Debug("Restoring Last Prestige Error");
     try {
+        Files::Transaction files(FileUtils::GetDocumentDirectory());
         PersistentDataStorage::RestoreBackup(Globals::PRESTIGE_EXT);
         PreslessData::RestoreBackup(Globals::PRESTIGE_EXT);
         SettingDataStorage::RestoreBackup(Globals::PRESTIGE_EXT);
@@ -65,6 +68,7 @@ void PrestigeReset::Repair() {
         Bootstrap::RemoveBackup();
         GlobalStatus::Instance().SetPrestigeError(false);
         GlobalStatus::Instance().SetSaveDataError(false);
+        files.Commit();
     } catch (const std::exception& error) {
         throw FatalError(Format("Cannot restore the game from before the unfinished prestige: {0}", error));
     }
@@ -82,7 +86,6 @@ void PrestigeReset::CountPrestige() {
 
 void PrestigeReset::SavePlus() {
     Settings::SetPrestigePlusNumber(PreslessData::Instance().PrestigeCount());
-    Guarded("noting the prestige plus", &Preferences::Save);
     GameSave::TryRun();
 }
 
@@ -102,7 +105,13 @@ bool PrestigeReset::TryBackUp() {
     try {
         Logger::Debug("Backing up data for Prestige");
         Bootstrap::SaveDataImmediately();
+
+        // The flag makes the next start put the copies back, so it reaches the disk with them.
+        Files::Transaction files(FileUtils::GetDocumentDirectory());
         Globals::BackupData(Globals::PRESTIGE_EXT);
+        GlobalStatus::Instance().SetSaveDataError(false);
+        GlobalStatus::Instance().SetPrestigeError(true);
+        files.Commit();
         return true;
     } catch (const std::exception& error) {
         Logger::ErrorFormat("Prestige Backup Error, Crash Soon: {0}", error);
@@ -111,16 +120,19 @@ bool PrestigeReset::TryBackUp() {
     }
 }
 
+// The new run, the prestige's place among the achievements, the removal of the copies and the cleared flag reach the
+// disk as one set: until it is made, the next start puts the copies back.
 bool PrestigeReset::TryReset(const PrestigeData& data, SecuredLong relics) {
     try {
-        GlobalStatus::Instance().SetSaveDataError(false);
-        GlobalStatus::Instance().SetPrestigeError(true);
-        Bootstrap::RemoveBackup();
+        Files::Transaction files(FileUtils::GetDocumentDirectory());
         StopBoard();
         ResetModels(data, relics);
-        WriteNewRun();
-        GlobalStatus::Instance().SetPrestigeError(false);
         AchievementSystem::Instance().TriggerEvent(AchievementEvent::Prestige, 1);
+        WriteNewRun();
+        Globals::RemoveBackupData(Globals::PRESTIGE_EXT);
+        Bootstrap::RemoveBackup();
+        GlobalStatus::Instance().SetPrestigeError(false);
+        files.Commit();
         return true;
     } catch (const std::exception& error) {
         Logger::ErrorFormat("Prestige Error, Crash Soon: {0} {1}", error, TypeName(typeid(error)));
@@ -162,10 +174,6 @@ void PrestigeReset::WriteNewRun() {
 
 void PrestigeReset::Finish(const PrestigeData& data, SecuredLong relics) {
     Logger::Debug("Prestige Finished, removing backup...");
-    DiscardBackups();
-    // The achievements have just counted this prestige, and closing the window under the effect saves nothing.
-    Guarded("saving the achievements", [] { AchievementSystem::Instance().Save(); });
-
     Logger::DebugFormat("Start level {0}, start gold {1}, bonus relics {2}", data.startLevel, data.startingGold,
                         data.relics);
     Formular::ReleaseInstance();

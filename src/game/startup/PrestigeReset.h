@@ -2,16 +2,18 @@
 
 #include "economy/prestige/PrestigeData.h"
 
-// The reset that ends a run, as a transaction over the save files: they are backed up, a flag in "status.dat" is set,
-// the new run is written, and the flag is cleared. Clearing it is the commit. A start that finds it set puts the
-// backups back, so whenever the process dies, the next start has all of the old run or all of the new one.
+// The reset that ends a run, as a transaction over the save files. The run is saved, and its copies reach the disk
+// together with a flag in "status.dat"; the new run then reaches it together with the flag cleared and the copies gone.
+// A start that finds the flag set puts the copies back, so whenever the process dies, the next start has all of the old
+// run or all of the new one.
 class PrestigeReset {
 public:
     // Resets the locked game and starts the effect that reloads the scene. After a failure nothing more is written, and
     // the process ends a few seconds later.
     static void DoPrestige();
 
-    // Throws a FatalError when the backups cannot be put back: playing on would mix the two runs.
+    // Throws a FatalError when the backups cannot be put back: playing on would mix the two runs. Without the flag it
+    // removes any copies that are left.
     static void Repair();
 
     // Not from a reset until the scene is reloaded, when half of the models are gone, and never after a failed one.
@@ -20,8 +22,9 @@ public:
     // Adds one to the number of prestiges and stamps the time.
     static void CountPrestige();
 
-    // A prestige plus spans two files: the preferences note what it paid, and "data2.dat" holds the relics. The note is
-    // written first, with the new number of prestiges, and a start drops one whose number "data2.dat" never reached.
+    // A prestige plus spans two files: the preferences note what it paid, with the new number of prestiges, and
+    // "data2.dat" holds the relics. The whole-game save writes both at once; a start drops a note whose number
+    // "data2.dat" never reached, as a folder of an earlier version can hold.
     static void SavePlus();
     static void ForgetUnsavedPlus();
 

@@ -7,10 +7,39 @@
 #include <string_view>
 
 // The file operations through which all saved data goes. Whenever the process dies or the disk fails, a file holds
-// either all of its old content or all of its new. A failure throws a std::system_error that names the file.
+// either all of its old content or all of its new, and the files of one Transaction are all old or all new. A failure
+// throws a std::system_error that names the file.
 class Files {
 public:
     using Path = std::filesystem::path;
+
+    // A set of changes to the files of one folder that reaches the disk whole or not at all. While one is open,
+    // Replace and Remove of a file in that folder only prepare the change: the new content is written and flushed
+    // beside the file, where Read and Exists already find it. Commit makes a record of the set, durably, and then
+    // carries it out. A start that finds the record finishes the set, and without one it throws away what was
+    // prepared. A transaction opened within another joins it, and the outer one commits both.
+    class Transaction {
+    public:
+        static constexpr std::string_view RECORD_NAME = "saves.commit";
+
+        explicit Transaction(const Path& folder);
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+        // Without a Commit the changes are dropped, and an outer transaction can no longer commit.
+        ~Transaction();
+
+        // Throws when the set could not be prepared or recorded, and then no file has changed. Once the record is in
+        // place the set counts as made: a failure after that is logged, and the next transaction or start finishes it.
+        void Commit();
+
+        // For the start of the process, before anything reads the folder: finishes a set whose record is there, and
+        // removes every temporary file. Throws a FatalError when the set cannot be finished.
+        static void Recover(const Path& folder);
+
+    private:
+        bool committed = false;
+    };
 
     static bool Exists(const Path& file);
 

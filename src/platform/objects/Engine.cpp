@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/assets/AppSettings.h"
+#include "platform/device/Files.h"
 #include "platform/input/Input.h"
 #include "platform/objects/EngineState.h"
 #include "platform/objects/Guarded.h"
@@ -30,6 +31,7 @@ Engine::Engine(EngineOptions startOptions) : options(std::move(startOptions)), s
     std::filesystem::create_directories(options.dataDir, ignored);
     Log::Open(options.dataDir / "quorvant.log", options.verbose);
     try {
+        Files::Transaction::Recover(options.dataDir);
         AppSettings::Load(options.configFile);
     } catch (...) {
         Shutdown();

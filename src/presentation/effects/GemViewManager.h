@@ -7,7 +7,7 @@ class GemViewManager : public FlyViewManager {
 public:
     static inline Ref<GemViewManager> instance;
 
-    // Credits the gems at once.
+    // Credits the gems at once, and saves the game.
     void Collect(double n, float3 position, CallBack callBack = {}) override;
 
     // For gems that the balance holds already.

@@ -149,7 +149,7 @@ TEST_F(StorageTest, BalancesRefuseBadAmountsAndPostEveryChange) {
     EXPECT_EQ(data.Relics(), 1);
 }
 
-TEST_F(StorageTest, CollectingGemsSavesTheCountersWithTheirNewKeys) {
+TEST_F(StorageTest, CollectedGemsAndTheCountersAreSavedWithTheirNewKeys) {
     PreslessData& data = PreslessData::Instance();
     EXPECT_EQ(data.TopLevel(), 1);
     data.SetTopLevel(5);
@@ -158,6 +158,7 @@ TEST_F(StorageTest, CollectingGemsSavesTheCountersWithTheirNewKeys) {
     const int64_t relicKey = data.Relics().Key();
     EXPECT_NE(relicKey, data.Gems().Key());
     data.CollectGems(4);
+    data.Save();
 
     Restart();
     const PreslessData& loaded = PreslessData::Instance();

@@ -86,33 +86,63 @@ TEST_F(GameSaveTest, LegacyFilesAreCarriedOver) {
     EXPECT_EQ(FilesSetAside(), 0);
 }
 
-TEST_F(GameSaveTest, AFailureAtAnyStepLeavesEarlierFilesNewAndLaterOnesOld) {
-    const std::vector<std::string> order{"status.dat",       "data2.dat",   "data.dat",
+TEST_F(GameSaveTest, AFailureAtAnyStepLeavesEveryFileOldOrEveryFileNewAtTheNextStart) {
+    using Step = std::pair<Files::Step, std::string>;
+    const std::vector<std::string> files{"status.dat",       "data2.dat",   "data.dat",
                                          "preferences.json", "setting.dat", "achievements.dat"};
-    const auto content = [&](const std::string& file) { return Files::Read(folder.Path() / file).value_or(""); };
+    const auto contents = [&] {
+        std::vector<std::string> bytes;
+        for (const std::string& file : files) bytes.push_back(Files::Read(folder.Path() / file).value_or(""));
+        return bytes;
+    };
+    const auto startMidgame = [&] {
+        for (const std::string& file : files) Files::Remove(folder.Path() / file);
+        StartFrom("midgame");
+        Kestrom::Settings::SetRated(true);
+    };
+    const auto hookEachStep = [](const std::function<void(const Step&)>& action) {
+        Files::SetHook([=](Files::Step step, const std::filesystem::path& file) {
+            if (step != Files::Step::Read) action({step, file.filename()});
+        });
+    };
 
-    for (size_t failing = 0; failing < order.size(); ++failing) {
-        for (const Files::Step step : {Files::Step::Write, Files::Step::Rename}) {
-            SCOPED_TRACE(order[failing]);
-            for (const std::string& file : order) Files::Remove(folder.Path() / file);
-            StartFrom("midgame");
-            Kestrom::Settings::SetRated(true);
-            std::vector<std::string> before;
-            for (const std::string& file : order) before.push_back(content(file));
+    std::vector<Step> steps;
+    startMidgame();
+    hookEachStep([&](const Step& step) {
+        if (std::ranges::find(steps, step) == steps.end()) steps.push_back(step);
+    });
+    GameSave::Run();
+    Files::SetHook({});
 
-            Files::SetHook([&](Files::Step now, const std::filesystem::path& file) {
-                if (now == step && file.filename() == order[failing]) throw std::runtime_error("disk full");
-            });
-            EXPECT_THROW(GameSave::Run(), std::runtime_error);
-            for (size_t i = 0; i < order.size(); ++i)
-                EXPECT_EQ(content(order[i]) != before[i], i < failing) << order[i];
-
-            StartAgain();
-            EXPECT_EQ(Board::Instance().Cards().size(), 8);
-            EXPECT_EQ(PreslessData::Instance().Gems(), 420);
-            EXPECT_EQ(Kestrom::Settings::CurrentLevel(), 57);
+    int failures = 0;
+    for (const Step& failing : steps) {
+        SCOPED_TRACE(testing::Message() << int(failing.first) << " " << failing.second);
+        startMidgame();
+        const std::vector<std::string> before = contents();
+        hookEachStep([&](const Step& step) {
+            if (step == failing) throw std::runtime_error("disk full");
+        });
+        bool failed = false;
+        try {
+            GameSave::Run();
+        } catch (const std::runtime_error&) {
+            failed = true;
         }
+        Files::SetHook({});
+        failures += failed;
+
+        StartAgain();
+        const std::vector<std::string> after = contents();
+        for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(after[i] == before[i], failed) << files[i];
+        for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+            EXPECT_TRUE(file.path().extension() != ".tmp" && file.path().filename() != Files::Transaction::RECORD_NAME)
+                << file.path().filename();
+        }
+        EXPECT_EQ(Board::Instance().Cards().size(), 8);
+        EXPECT_EQ(PreslessData::Instance().Gems(), 420);
+        EXPECT_EQ(Kestrom::Settings::CurrentLevel(), 57);
     }
+    EXPECT_EQ(failures, files.size() + 2) << "each file and the record can fail, and then nothing has changed";
     EXPECT_TRUE(log.Has("Save data error disk full"));
 }
 

@@ -32,8 +32,13 @@ TEST_F(GlobalStatusTest, TheOldFormatIsReadAndReplacedByTheNextSave) {
     EXPECT_EQ(Files::Read(file)->size(), 8);
 }
 
-TEST_F(GlobalStatusTest, AShortFileMeansNoFlags) {
+TEST_F(GlobalStatusTest, AShortFileMeansNoFlagsAndOfALongerOneTheFirstWordCounts) {
     Files::Replace(file, "\7\7\7");
     EXPECT_FALSE(GlobalStatus::Instance().BitSet(~0ull));
     EXPECT_TRUE(log.Has("Exception reading GlobalStatus"));
+
+    Files::Replace(file, "\1\0\0\0\0\0\0\0\7\7"s);
+    GlobalStatus::Instance().Load();
+    EXPECT_TRUE(GlobalStatus::Instance().PrestigeError());
+    EXPECT_FALSE(GlobalStatus::Instance().SaveDataError());
 }
