@@ -20,7 +20,7 @@ constexpr int SHRINK = 6;
 constexpr int TOUGH_STAGE = 900;
 
 // Of a channel, after shrinking: a change of a few pixels at an edge, not of a shape or a colour.
-constexpr int TOLERANCE = 6;
+constexpr int TOLERANCE = 4;
 
 Bitmap Shrunk(const Bitmap& picture) {
     Bitmap small(picture.Size() / SHRINK);
