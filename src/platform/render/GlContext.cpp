@@ -1,10 +1,14 @@
 #include "platform/render/GlContext.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <thread>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include "platform/device/Screen.h"
 #include "platform/objects/FatalError.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -18,14 +22,29 @@ namespace {
 
 constexpr const char* NO_DISPLAY = "There is no display to open a window on (check DISPLAY or WAYLAND_DISPLAY)";
 
+// Mesa's software rasteriser otherwise starts a thread for every core, and where there are many, handing out a frame
+// costs more than it saves. This many pixels to a thread keep a frame of the game well inside its 1/60 s. A number that
+// the user has set stands, and a GPU's driver ignores it.
+constexpr int64_t PIXELS_PER_RASTER_THREAD = 150'000;
+constexpr int MIN_RASTER_THREADS = 2;
+
 bool IsSet(const char* variable) {
     const char* const value = std::getenv(variable);
     return value && *value;
 }
 
+// Before the driver is loaded, which reads it once.
+void ChooseRasterThreads(int2 size) {
+    if (IsSet("LP_NUM_THREADS")) return;
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int wanted = int(int64_t(size.x) * size.y / PIXELS_PER_RASTER_THREAD) + 1;
+    setenv("LP_NUM_THREADS", std::to_string(std::clamp(wanted, MIN_RASTER_THREADS, std::max(cores, 2))).c_str(), 0);
+}
+
 }  // namespace
 
 GlContext::GlContext() {
+    ChooseRasterThreads(Screen::Size());
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     StartVideo();
@@ -42,6 +61,7 @@ GlContext::GlContext(const std::string& title, int2 size) {
         if (!x11 && !wayland) Fail(NO_DISPLAY);
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11", SDL_HINT_OVERRIDE);
     }
+    ChooseRasterThreads(size);
     StartVideo();
     Open(title, size);
 }
