@@ -3,19 +3,13 @@
 // tells what the game's frames cost beyond that. It logs the same line as the game.
 
 #include <array>
-#include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <thread>
 #include <vector>
 
-#include <GLES3/gl3.h>
-#include <SDL.h>
+#include "bare-window/BareWindow.h"
 
 namespace {
 
-constexpr int WIDTH = 540;
-constexpr int HEIGHT = 960;
 constexpr int TEXTURE_SIZE = 1024;
 
 constexpr const char* VERTEX_SHADER = R"(#version 300 es
@@ -85,26 +79,9 @@ void PrepareQuad() {
 }  // namespace
 
 int main() {
-    SDL_Init(SDL_INIT_VIDEO);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_Window* const window = SDL_CreateWindow("Textured window", 0, 0, WIDTH, HEIGHT, SDL_WINDOW_OPENGL);
-    if (!window || !SDL_GL_CreateContext(window)) {
-        std::fprintf(stderr, "%s\n", SDL_GetError());
-        return 1;
-    }
+    SDL_Window* const window = BareWindow::Open("Textured window");
+    if (!window) return 1;
     MakeTexture();
     PrepareQuad();
-
-    for (bool first = true; !SDL_QuitRequested(); first = false) {
-        const auto next = std::chrono::steady_clock::now() + std::chrono::microseconds(1'000'000 / 60);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        glFlush();
-        SDL_GL_SwapWindow(window);
-        if (first) std::fputs("The first frame is on screen\n", stderr);
-        std::this_thread::sleep_until(next);
-    }
-    SDL_Quit();
+    BareWindow::Run(window, [] { glDrawArrays(GL_TRIANGLE_STRIP, 0, 4); });
 }
