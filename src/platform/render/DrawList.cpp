@@ -75,15 +75,20 @@ int HalvingsFor(const Sprite& sprite, std::span<const Vertex> corners) {
 
 }  // namespace
 
+// Trimmed to the sprite's outline, and with its opaque core as a shape of its own drawn last, so that the depth test
+// spares the rest of the sprite what that covers. The core needs the paint to be opaque; otherwise it would be blended
+// twice.
 void DrawList::AddSprite(const Sprite& sprite, const Affine& toWorld, const Paint& paint) {
-    AddWhole(sprite, sprite.uv, sprite.Bounds(), toWorld, Painted(paint, paint.tint));
+    const Vertex look = Painted(paint, paint.tint);
+    const bool core = !sprite.core.Empty() && Covers(sprite, true, {&look, 1});
+    AddParts(sprite, sprite.uv, sprite.Bounds(), toWorld, look, sprite.IsOpaque(), sprite.outline,
+             core ? sprite.core : Rect());
 }
 
 void DrawList::AddStretched(const Sprite& sprite, const Rect& rect, const Affine& toWorld, const Paint& paint,
                             const Rect& part) {
-    const Rect uv{sprite.Uv(part.min), sprite.Uv(part.max)};
-    if (part == Rect{{0, 0}, {1, 1}}) return AddWhole(sprite, uv, rect, toWorld, Painted(paint, paint.tint));
-    AddQuad(sprite, uv, rect, toWorld, Painted(paint, paint.tint), sprite.IsOpaque());
+    AddQuad(sprite, {sprite.Uv(part.min), sprite.Uv(part.max)}, rect, toWorld, Painted(paint, paint.tint),
+            sprite.IsOpaque());
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Affine& toWorld, const Paint& paint,
@@ -176,14 +181,6 @@ Vertex DrawList::Painted(const Paint& paint, const Color& tint) const {
 void DrawList::AddQuad(const Sprite& sprite, const Rect& uv, const Rect& rect, const Affine& toWorld,
                        const Vertex& look, bool solid) {
     AddParts(sprite, uv, rect, toWorld, look, solid, {}, {});
-}
-
-// The core is drawn last, so that the depth test spares the rest of the sprite what it covers. It needs the look to be
-// opaque; otherwise it would be blended twice.
-void DrawList::AddWhole(const Sprite& sprite, const Rect& uv, const Rect& rect, const Affine& toWorld,
-                        const Vertex& look) {
-    const bool core = !sprite.core.Empty() && Covers(sprite, true, {&look, 1});
-    AddParts(sprite, uv, rect, toWorld, look, sprite.IsOpaque(), sprite.outline, core ? sprite.core : Rect());
 }
 
 // The halvings follow the whole quad, which an outline may not span, so that every part uses the same copy.

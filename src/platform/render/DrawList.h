@@ -51,7 +51,7 @@ public:
         uint32_t indexCount;
     };
 
-    // At its own size, with its pivot at the origin.
+    // At its own size, with its pivot at the origin: the sprite's outline, and its opaque core apart.
     void AddSprite(const Sprite& sprite, const Affine& toWorld, const Paint& paint);
 
     // Stretches `part` of the sprite, in fractions from its bottom left, over `rect`.
@@ -102,8 +102,7 @@ private:
     // `solid` says that the sprite is opaque wherever the quad shows it.
     void AddQuad(const Sprite& sprite, const Rect& uv, const Rect& rect, const Affine& toWorld, const Vertex& look,
                  bool solid);
-    // The whole sprite over the quad: trimmed to its outline, and with its opaque core as a shape of its own above it.
-    void AddWhole(const Sprite& sprite, const Rect& uv, const Rect& rect, const Affine& toWorld, const Vertex& look);
+    // With an outline, only that part of the quad, in fractions of it; with a core, that part again as opaque.
     void AddParts(const Sprite& sprite, const Rect& uv, const Rect& rect, const Affine& toWorld, const Vertex& look,
                   bool solid, std::span<const float2> outline, const Rect& core);
     void AddPolygon(const Sprite& sprite, int halvings, bool solid, std::span<const Vertex> corners);
