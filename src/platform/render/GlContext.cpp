@@ -33,18 +33,30 @@ bool IsSet(const char* variable) {
     return value && *value;
 }
 
-// Before the driver is loaded, which reads it once.
-void ChooseRasterThreads(int2 size) {
-    if (IsSet("LP_NUM_THREADS")) return;
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    const int wanted = int(int64_t(size.x) * size.y / PIXELS_PER_RASTER_THREAD) + 1;
-    setenv("LP_NUM_THREADS", std::to_string(std::clamp(wanted, MIN_RASTER_THREADS, std::max(cores, 2))).c_str(), 0);
-}
+// For `size` pixels. The driver reads it when the context is made, and it is gone again after that, so that no
+// program started later inherits it.
+class RasterThreads {
+public:
+    explicit RasterThreads(int2 size) : chosen(!IsSet("LP_NUM_THREADS")) {
+        if (!chosen) return;
+        const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+        const int wanted = int(int64_t(size.x) * size.y / PIXELS_PER_RASTER_THREAD) + 1;
+        setenv("LP_NUM_THREADS", std::to_string(std::clamp(wanted, MIN_RASTER_THREADS, std::max(cores, 2))).c_str(), 1);
+    }
+    RasterThreads(const RasterThreads&) = delete;
+    RasterThreads& operator=(const RasterThreads&) = delete;
+    ~RasterThreads() {
+        if (chosen) unsetenv("LP_NUM_THREADS");
+    }
+
+private:
+    bool chosen;
+};
 
 }  // namespace
 
 GlContext::GlContext() {
-    ChooseRasterThreads(Screen::Size());
+    const RasterThreads threads(Screen::Size());
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     StartVideo();
@@ -61,7 +73,7 @@ GlContext::GlContext(const std::string& title, int2 size) {
         if (!x11 && !wayland) Fail(NO_DISPLAY);
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11", SDL_HINT_OVERRIDE);
     }
-    ChooseRasterThreads(size);
+    const RasterThreads threads(size);
     StartVideo();
     Open(title, size);
 }
