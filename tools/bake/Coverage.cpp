@@ -89,15 +89,23 @@ std::vector<Point> Octagon(const SheetSprite& sprite) {
     return polygon;
 }
 
+// Where the slices begin and end, in texels: columns from the left, rows from the bottom (so rows[0] is the height).
+struct SliceGrid {
+    explicit SliceGrid(const SheetSprite& sprite) {
+        const double xScale = sprite.texelWidth / double(sprite.size[0]);
+        const double yScale = sprite.texelHeight / double(sprite.size[1]);
+        const auto [left, top, right, bottom] = sprite.border;
+        columns = {0, left * xScale, sprite.texelWidth - right * xScale, double(sprite.texelWidth)};
+        rows = {double(sprite.texelHeight), sprite.texelHeight - bottom * yScale, top * yScale, 0};
+    }
+
+    std::array<double, 4> columns;
+    std::array<double, 4> rows;
+};
+
 // Filtering also mixes in the texels next to a slice, so they must be opaque as well.
 int OpaqueSlices(const SheetSprite& sprite) {
-    const double xScale = sprite.texelWidth / double(sprite.size[0]);
-    const double yScale = sprite.texelHeight / double(sprite.size[1]);
-    const auto [left, top, right, bottom] = sprite.border;
-    const std::array<double, 4> columns{0, left * xScale, sprite.texelWidth - right * xScale,
-                                        double(sprite.texelWidth)};
-    const std::array<double, 4> rows{double(sprite.texelHeight), sprite.texelHeight - bottom * yScale, top * yScale, 0};
-
+    const auto [columns, rows] = SliceGrid(sprite);
     int slices = 0;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -118,9 +126,9 @@ int OpaqueSlices(const SheetSprite& sprite) {
     return slices;
 }
 
-// The largest rectangle of texels around which every texel within the reach of filtering is opaque. In texels: left,
-// top, width, height.
-std::array<int, 4> OpaqueCore(const SheetSprite& sprite) {
+// The largest rectangle of texels within [x0, x1) × [y0, y1) around which every texel within the reach of filtering is
+// opaque. In texels: left, top, width, height.
+std::array<int, 4> OpaqueCore(const SheetSprite& sprite, int x0, int y0, int x1, int y1) {
     const int width = sprite.texelWidth;
     const int height = sprite.texelHeight;
     const int reach = int(REACH);
@@ -132,23 +140,24 @@ std::array<int, 4> OpaqueCore(const SheetSprite& sprite) {
             at(x + 1, y + 1) = at(x, y + 1) + at(x + 1, y) - at(x, y) + !Opaque(sprite, x, y);
     }
     const auto solid = [&](int x, int y) {
-        const int x0 = x - reach, y0 = y - reach, x1 = x + reach + 1, y1 = y + reach + 1;
-        if (x0 < 0 || y0 < 0 || x1 > width || y1 > height) return false;
-        return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) == 0;
+        const int left = x - reach, top = y - reach, right = x + reach + 1, bottom = y + reach + 1;
+        if (left < 0 || top < 0 || right > width || bottom > height) return false;
+        return at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top) == 0;
     };
 
     // Row by row, the solid run above each column, and the widest rectangle that those runs hold.
     std::array<int, 4> best{};
     std::vector<int> runs(size_t(width) + 1);
     std::vector<int> rising;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) runs[size_t(x)] = solid(x, y) ? runs[size_t(x)] + 1 : 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) runs[size_t(x)] = solid(x, y) ? runs[size_t(x)] + 1 : 0;
         rising.clear();
-        for (int x = 0; x <= width; ++x) {
-            while (!rising.empty() && runs[size_t(rising.back())] >= runs[size_t(x)]) {
+        for (int x = x0; x <= x1; ++x) {
+            const int here = x < x1 ? runs[size_t(x)] : 0;
+            while (!rising.empty() && runs[size_t(rising.back())] >= here) {
                 const int run = runs[size_t(rising.back())];
                 rising.pop_back();
-                const int left = rising.empty() ? 0 : rising.back() + 1;
+                const int left = rising.empty() ? x0 : rising.back() + 1;
                 if ((x - left) * run > best[2] * best[3]) best = {left, y + 1 - run, x - left, run};
             }
             rising.push_back(x);
@@ -157,17 +166,42 @@ std::array<int, 4> OpaqueCore(const SheetSprite& sprite) {
     return best;
 }
 
+bool WorthDrawingApart(const std::array<int, 4>& core, double texels) {
+    return std::min(core[2], core[3]) >= MIN_CORE_SIDE && core[2] * core[3] >= MIN_CORE_SHARE * texels;
+}
+
+// For each slice that is not opaque, the opaque rectangle within it, as fractions of the slice from its bottom left.
+std::array<std::array<double, 4>, 9> SliceCores(const SheetSprite& sprite, int opaqueSlices) {
+    const SliceGrid grid(sprite);
+    std::array<std::array<double, 4>, 9> cores{};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (opaqueSlices >> (row * 3 + column) & 1) continue;
+            const double left = grid.columns[column], right = grid.columns[column + 1];
+            const double top = grid.rows[row + 1], bottom = grid.rows[row];
+            const std::array<int, 4> core = OpaqueCore(sprite, int(std::ceil(left)), int(std::ceil(top)),
+                                                       int(std::floor(right)), int(std::floor(bottom)));
+            if (!WorthDrawingApart(core, (right - left) * (bottom - top))) continue;
+            const auto [x, y, width, height] = core;
+            cores[size_t(row * 3 + column)] = {(x - left) / (right - left), (bottom - y - height) / (bottom - top),
+                                               (x + width - left) / (right - left), (bottom - y) / (bottom - top)};
+        }
+    }
+    return cores;
+}
+
 }  // namespace
 
 Coverage CoverageOf(const SheetSprite& sprite) {
     Coverage coverage{.opaqueSlices = OpaqueSlices(sprite)};
     const bool bordered = std::ranges::any_of(sprite.border, [](double inset) { return inset > 0; });
+    if (bordered) coverage.sliceCores = SliceCores(sprite, coverage.opaqueSlices);
     if (!bordered && coverage.opaqueSlices != Coverage::ALL_SLICES) {
-        const auto [left, top, width, height] = OpaqueCore(sprite);
-        if (std::min(width, height) >= MIN_CORE_SIDE && width * height >= MIN_CORE_SHARE * sprite.texels.size()) {
+        const std::array<int, 4> core = OpaqueCore(sprite, 0, 0, sprite.texelWidth, sprite.texelHeight);
+        if (WorthDrawingApart(core, double(sprite.texels.size()))) {
             const double xScale = sprite.size[0] / double(sprite.texelWidth);
             const double yScale = sprite.size[1] / double(sprite.texelHeight);
-            coverage.core = {left * xScale, top * yScale, width * xScale, height * yScale};
+            coverage.core = {core[0] * xScale, core[1] * yScale, core[2] * xScale, core[3] * yScale};
         }
     }
     const std::vector<Point> octagon = Octagon(sprite);

@@ -18,6 +18,10 @@ struct Coverage {
     // Of a sprite without a border that is not opaque throughout: a rectangle inside it that is. Left, top, width and
     // height in art pixels; all 0 when there is none worth drawing apart.
     std::array<double, 4> core{};
+
+    // Of a sprite with a border: for each slice that is not opaque throughout, a rectangle inside it that is, as
+    // fractions of the slice from its bottom left (left, bottom, right, top); all 0 for none.
+    std::array<std::array<double, 4>, 9> sliceCores{};
 };
 
 Coverage CoverageOf(const SheetSprite& sprite);

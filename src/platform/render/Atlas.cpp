@@ -45,6 +45,13 @@ Sprite ReadSprite(const std::string& name, const DataValue& data, const std::vec
                   .uv = {{x, y + height}, {x + width, y}}};
     if (data["opaque"].Exists()) sprite.opaqueSlices = uint16_t(data["opaque"].Int() & Sprite::ALL_SLICES);
     if (data["outline"].Exists()) sprite.outline = Outline(data["outline"], sprite.size);
+    if (data["sliceCores"].Exists()) {
+        const auto corners = Numbers<4 * 9>(data["sliceCores"]);
+        for (size_t slice = 0; slice < sprite.sliceCores.size(); ++slice) {
+            const float* const core = &corners[slice * 4];
+            sprite.sliceCores[slice] = {{core[0], core[1]}, {core[2], core[3]}};
+        }
+    }
     if (data["core"].Exists()) {
         const auto [left, top, wide, high] = Numbers<4>(data["core"]);
         sprite.core = {float2(left, size[1] - top - high) / sprite.size,

@@ -102,6 +102,7 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Affine& t
                         sprite.uv.max};
 
     const Vertex look = Painted(paint, paint.tint);
+    const bool cores = Covers(sprite, true, {&look, 1});
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
             const auto cell = [=](const std::array<float2, 4>& grid) {
@@ -113,8 +114,15 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Affine& t
             const auto uvAt = [&](float2 point) {
                 return cell(uv).min + cell(uv).Size() * (point - whole.min) / whole.Size();
             };
-            AddQuad(sprite, {uvAt(shown.min), uvAt(shown.max)}, shown, toWorld, look,
-                    sprite.SliceIsOpaque(int(row), int(column)));
+            const bool solid = sprite.SliceIsOpaque(int(row), int(column));
+            AddQuad(sprite, {uvAt(shown.min), uvAt(shown.max)}, shown, toWorld, look, solid);
+
+            // The opaque part of the slice, drawn again over it, spares the blended pass what it covers.
+            const Rect& core = sprite.sliceCores[row * 3 + column];
+            if (solid || !cores || core.Empty()) continue;
+            const Rect opaque =
+                Rect{whole.min + whole.Size() * core.min, whole.min + whole.Size() * core.max}.Intersection(shown);
+            if (!opaque.Empty()) AddQuad(sprite, {uvAt(opaque.min), uvAt(opaque.max)}, opaque, toWorld, look, true);
         }
     }
 }

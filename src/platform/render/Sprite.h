@@ -50,6 +50,7 @@ struct Sprite {
     std::vector<float2> outline;
     uint16_t opaqueSlices = 0;  // a bit for each slice in which every texel is opaque, or that has no size
     Rect core;                  // of a sprite that is not opaque throughout, a part that is, as a fraction; or empty
+    std::array<Rect, 9> sliceCores;  // the same for each slice of a sprite with a border, as a fraction of the slice
 
     // Its copies on the Sheet, once they have been drawn: at full size, halved, and halved again.
     struct Copy {
