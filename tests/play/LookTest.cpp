@@ -2,7 +2,8 @@
 // drawing was last changed on purpose. Work on the drawing may make it cheaper, never different. The pictures are kept
 // at a sixth of the size, which still shows a sprite that is missing, moved, cut short or blended wrongly.
 //
-// After a change of the look that is meant, QUORVANT_LOOK_REFERENCES=tests/fixtures/look writes them anew.
+// After a change of the look that is meant, QUORVANT_LOOK_REFERENCES=$PWD/tests/fixtures/look, given from the top of
+// the project, writes them anew.
 
 #include <cstdlib>
 #include <fstream>
