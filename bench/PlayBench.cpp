@@ -48,18 +48,42 @@ void FrameOfAFullBoard(benchmark::State& state) {
 }
 BENCHMARK(FrameOfAFullBoard)->ArgName("drawList")->Arg(0)->Arg(1)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
-// How many times over the frame's triangles cover the screen, which is what a software rasteriser pays for.
-double Overdraw(const DrawList& list) {
-    double area = 0;
-    for (size_t i = 0; i < list.Indices().size(); i += 3) {
-        const auto corner = [&](size_t n) {
-            return glm::clamp(list.Vertices()[list.Indices()[i + n]].position, float2(0), float2(list.Size()));
+// Calls `visit` with the index and the depth of each pixel whose centre lies in one of the triangles.
+template <class Visit>
+void Rasterise(const DrawList& list, const std::vector<uint32_t>& indices, const Visit& visit) {
+    const int2 size = list.Size();
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const DrawList::Vertex& a = list.Vertices()[indices[i]];
+        const float2 p = a.position;
+        const float2 q = list.Vertices()[indices[i + 1]].position;
+        const float2 r = list.Vertices()[indices[i + 2]].position;
+        const int2 low = glm::clamp(int2(glm::floor(glm::min(p, glm::min(q, r)))), int2(0), size);
+        const int2 high = glm::clamp(int2(glm::ceil(glm::max(p, glm::max(q, r)))), int2(0), size);
+        const auto side = [](float2 from, float2 to, float2 point) {
+            return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
         };
-        const float2 u = corner(1) - corner(0);
-        const float2 v = corner(2) - corner(0);
-        area += std::abs(u.x * v.y - u.y * v.x) / 2;
+        for (int y = low.y; y < high.y; ++y) {
+            for (int x = low.x; x < high.x; ++x) {
+                const float2 centre(float(x) + 0.5f, float(y) + 0.5f);
+                const float u = side(p, q, centre), v = side(q, r, centre), w = side(r, p, centre);
+                if ((u >= 0 && v >= 0 && w >= 0) || (u <= 0 && v <= 0 && w <= 0)) {
+                    visit(size_t(y) * size_t(size.x) + size_t(x), a.depth);
+                }
+            }
+        }
     }
-    return area / (list.Size().x * list.Size().y);
+}
+
+// How many times over the pixels that are shaded cover the screen, which is what a software rasteriser pays for. Where
+// a nearer opaque triangle lies, the depth test spares the others.
+double Overdraw(const DrawList& list) {
+    std::vector<float> nearest(size_t(list.Size().x) * size_t(list.Size().y), 1);
+    Rasterise(list, list.OpaqueIndices(),
+              [&](size_t pixel, float depth) { nearest[pixel] = std::min(nearest[pixel], depth); });
+    double shaded = 0;
+    Rasterise(list, list.OpaqueIndices(), [&](size_t pixel, float depth) { shaded += depth <= nearest[pixel]; });
+    Rasterise(list, list.Indices(), [&](size_t pixel, float depth) { shaded += depth < nearest[pixel]; });
+    return shaded / double(nearest.size());
 }
 
 // Through GL, with no shop open (0), the card shop (1) or the gem shop (2). The CPU time is that of all threads.
@@ -69,12 +93,15 @@ void DrawAFullBoard(benchmark::State& state) {
     board.game.Draw(Driver::FRAMES_PER_SECOND);
 
     int calls = 0;
+    std::vector<double> milliseconds;
     for (auto _ : state) {
-        board.game.Draw(1);
+        milliseconds.push_back(MillisecondsOf([&] { board.game.Draw(1); }));
         calls = std::max(calls, Graphics::DrawCalls());
     }
-    state.SetLabel(fmt::format("{}, overdraw {:.1f}", AgainstLimit(calls, "draw calls", state.range() > 0 ? 20 : 10),
-                               Overdraw(Graphics::BuildScene())));
+    const bool shop = state.range() > 0;
+    state.SetLabel(fmt::format("{}, {}, 99th percentile {:.1f} ms", AgainstLimit(calls, "draw calls", shop ? 20 : 10),
+                               AgainstLimit(Overdraw(Graphics::BuildScene()), "overdraw", shop ? 3.5 : 2),
+                               Percentile(milliseconds, 99)));
 }
 BENCHMARK(DrawAFullBoard)
     ->ArgName("shop")

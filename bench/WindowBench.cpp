@@ -1,7 +1,9 @@
-// The real program with a full board, beside a bare SDL and GL window (tools/bare-window). Each runs as a child
-// process, on the display if there is one and otherwise on SDL's offscreen driver.
+// The real program with a fresh or a full board, beside a bare SDL and GL window (tools/bare-window) or that window
+// filled from a texture (tools/textured-window). Each runs as a child process, on the display if there is one and
+// otherwise on SDL's offscreen driver.
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 #include <benchmark/benchmark.h>
@@ -11,6 +13,8 @@
 #include "Figures.h"
 #include "FullBoard.h"
 #include "platform/assets/Assets.h"
+#include "platform/device/Preferences.h"
+#include "presentation/frames/Tutorial.h"
 
 namespace {
 
@@ -19,26 +23,42 @@ using Command = std::vector<std::string>;
 constexpr std::string_view FIRST_FRAME = "The first frame is on screen";
 constexpr double WATCHED_SECONDS = 5;
 
-// The two command lines, and the saves that the game starts from.
+// A new game whose tutorial has been seen, ten seconds after its start.
+void StageFreshBoard(const std::filesystem::path& folder) {
+    Driver game({.dataDir = folder, .virtualUtc = double(std::time(nullptr))},
+                [] { Preferences::SetInt(Tutorial::SHOWN_KEY, 1); });
+    game.Wait(10);
+    game.Quit();
+}
+
+// The command lines, and the saves that the game starts from.
 class Programs {
 public:
     Programs() {
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        FullBoard board;
-        board.game.Quit();
-        std::filesystem::copy(board.folder.Path(), saves.Path());
-        std::ofstream(saves / "config.json") << R"({"ntp_host": "127.0.0.1"})";
+        {
+            FullBoard board;
+            board.game.Quit();
+            std::filesystem::copy(board.folder.Path(), fullSaves.Path());
+        }
+        StageFreshBoard(freshSaves.Path());
+        for (const TempFolder* saves : {&fullSaves, &freshSaves}) {
+            std::ofstream(*saves / "config.json") << R"({"ntp_host": "127.0.0.1"})";
+        }
     }
 
     Command Bare() const { return {Assets::ProgramFolder() / "quorvant-bare-window"}; }
-    Command Game() const {
+    Command Textured() const { return {Assets::ProgramFolder() / "quorvant-textured-window"}; }
+    Command Game(bool fullBoard = true) const {
+        const TempFolder& saves = fullBoard ? fullSaves : freshSaves;
         return {Assets::ProgramFolder() / "quorvant", "--verbose", "--size=540x960",
                 "--data-dir=" + saves.Path().string(), "--config=" + (saves / "config.json").string()};
     }
 
 private:
-    TempFolder saves;
+    TempFolder fullSaves;
+    TempFolder freshSaves;
 };
 
 double MillisecondsToFirstFrame(const Command& command) {
@@ -78,17 +98,20 @@ void PeakMemory(benchmark::State& state) {
 BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 // While it plays, the game draws 60 frames a second and sleeps between them, so its use is that of its frames. Without
-// a GPU most of that is the rasteriser's.
+// a GPU most of that is the rasteriser's, and the floor is a window that fills itself from a texture as often. The
+// argument is 0 for a fresh board, 1 for a full one.
 void CpuWhilePlaying(benchmark::State& state) {
+    const bool fullBoard = state.range() != 0;
     const Programs programs;
     for (auto _ : state) {
-        const Use bare = UseOf(programs.Bare());
-        const Use game = UseOf(programs.Game());
-        state.SetLabel(fmt::format("{:.1f} % of a core, floor {:.1f} %; the main thread sleeps {:.0f} % of the time",
-                                   game.cpu.whole, bare.cpu.whole, 100 - game.cpu.mainThread));
+        const Use floor = UseOf(programs.Textured());
+        const Use game = UseOf(programs.Game(fullBoard));
+        state.SetLabel(fmt::format("{}; the main thread sleeps {:.0f} % of the time",
+                                   AgainstFloor(game.cpu.whole, floor.cpu.whole, "% of a core", fullBoard ? 2.5 : 2),
+                                   100 - game.cpu.mainThread));
     }
 }
-BENCHMARK(CpuWhilePlaying)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(CpuWhilePlaying)->ArgName("fullBoard")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Unmapping a window is how X minimises it.
 void CpuWhileMinimised(benchmark::State& state) {

@@ -90,9 +90,26 @@ void CopyToPage(const Entry& entry, std::string& page) {
 
 std::string IndexLine(const Entry& entry) {
     const SheetSprite& sprite = *entry.sprite;
-    return fmt::format(R"("{}":{{"page":{},"rect":[{},{},{},{}],"size":[{}],"pivot":[{}],"border":[{}]}})", entry.name,
-                       entry.page, entry.left + BLOCK, entry.top + BLOCK, sprite.texelWidth, sprite.texelHeight,
-                       fmt::join(sprite.size, ","), fmt::join(sprite.pivot, ","), fmt::join(sprite.border, ","));
+    std::string coverage;
+    if (sprite.coverage.opaqueSlices != 0) coverage += fmt::format(R"(,"opaque":{})", sprite.coverage.opaqueSlices);
+    if (!sprite.coverage.outline.empty()) {
+        std::vector<std::string> corners;
+        for (const auto& [x, y] : sprite.coverage.outline) corners.push_back(fmt::format("{:.2f},{:.2f}", x, y));
+        coverage += fmt::format(R"(,"outline":[{}])", fmt::join(corners, ","));
+    }
+    if (sprite.coverage.core[2] > 0) {
+        coverage += fmt::format(R"(,"core":[{:.2f}])", fmt::join(sprite.coverage.core, ","));
+    }
+    const auto& slices = sprite.coverage.sliceCores;
+    if (std::ranges::any_of(slices, [](const auto& core) { return core[2] > core[0]; })) {
+        std::vector<std::string> cores;
+        for (const auto& core : slices) cores.push_back(fmt::format("{:.4f}", fmt::join(core, ",")));
+        coverage += fmt::format(R"(,"sliceCores":[{}])", fmt::join(cores, ","));
+    }
+    return fmt::format(R"("{}":{{"page":{},"rect":[{},{},{},{}],"size":[{}],"pivot":[{}],"border":[{}]{}}})",
+                       entry.name, entry.page, entry.left + BLOCK, entry.top + BLOCK, sprite.texelWidth,
+                       sprite.texelHeight, fmt::join(sprite.size, ","), fmt::join(sprite.pivot, ","),
+                       fmt::join(sprite.border, ","), coverage);
 }
 
 }  // namespace

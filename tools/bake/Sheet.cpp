@@ -119,7 +119,9 @@ std::vector<SheetSprite> RenderSprites(const std::string& text) {
         if (std::ranges::count(sprites, element.at("id"), &SheetSprite::id) > 0) {
             throw FatalError("two sprites are named " + element.at("id"));
         }
-        Paint(sprites.emplace_back(ReadSprite(element, Number(root, "data-scale", 1.0))), svg.get(), viewport);
+        SheetSprite& sprite = sprites.emplace_back(ReadSprite(element, Number(root, "data-scale", 1.0)));
+        Paint(sprite, svg.get(), viewport);
+        sprite.coverage = CoverageOf(sprite);
     }
     return sprites;
 }

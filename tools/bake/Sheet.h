@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Coverage.h"
+
 // One sprite of a sheet. Its place, size, pivot and border are in art pixels from the top left.
 struct SheetSprite {
     std::string id;
@@ -17,6 +19,7 @@ struct SheetSprite {
     int texelWidth = 0;
     int texelHeight = 0;
     std::vector<uint32_t> texels;  // premultiplied 0xAARRGGBB, top row first
+    Coverage coverage;
 };
 
 // An SVG file of assets/art with each of its sprites rendered.

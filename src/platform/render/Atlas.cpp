@@ -16,6 +16,17 @@ std::array<float, Count> Numbers(const DataValue& list) {
     return numbers;
 }
 
+// From art pixels, top down, to fractions from the bottom left.
+std::vector<float2> Outline(const DataValue& list, float2 size) {
+    const std::vector<DataValue> numbers = list.Items();
+    list.Require(numbers.size() >= 6 && numbers.size() % 2 == 0, "must hold three or more corners");
+    std::vector<float2> corners;
+    for (size_t i = 0; i < numbers.size(); i += 2) {
+        corners.emplace_back(numbers[i].Float() / size.x, 1 - numbers[i + 1].Float() / size.y);
+    }
+    return corners;
+}
+
 Sprite ReadSprite(const std::string& name, const DataValue& data, const std::vector<Atlas::Page>& pages) {
     const size_t page = size_t(data["page"].Int());
     data["page"].Require(page < pages.size(), "is not a page of the atlas");
@@ -26,12 +37,27 @@ Sprite ReadSprite(const std::string& name, const DataValue& data, const std::vec
     const auto size = Numbers<2>(data["size"]);
     const auto pivot = Numbers<2>(data["pivot"]);
     const auto border = data["border"].Exists() ? Numbers<4>(data["border"]) : std::array<float, 4>{};
-    return {.name = name,
-            .size = {size[0], size[1]},
-            .pivot = {pivot[0], size[1] - pivot[1]},
-            .border = {border[0], border[1], border[2], border[3]},
-            .page = int(page),
-            .uv = {{x, y + height}, {x + width, y}}};
+    Sprite sprite{.name = name,
+                  .size = {size[0], size[1]},
+                  .pivot = {pivot[0], size[1] - pivot[1]},
+                  .border = {border[0], border[1], border[2], border[3]},
+                  .page = int(page),
+                  .uv = {{x, y + height}, {x + width, y}}};
+    if (data["opaque"].Exists()) sprite.opaqueSlices = uint16_t(data["opaque"].Int() & Sprite::ALL_SLICES);
+    if (data["outline"].Exists()) sprite.outline = Outline(data["outline"], sprite.size);
+    if (data["sliceCores"].Exists()) {
+        const auto corners = Numbers<4 * 9>(data["sliceCores"]);
+        for (size_t slice = 0; slice < sprite.sliceCores.size(); ++slice) {
+            const float* const core = &corners[slice * 4];
+            sprite.sliceCores[slice] = {{core[0], core[1]}, {core[2], core[3]}};
+        }
+    }
+    if (data["core"].Exists()) {
+        const auto [left, top, wide, high] = Numbers<4>(data["core"]);
+        sprite.core = {float2(left, size[1] - top - high) / sprite.size,
+                       float2(left + wide, size[1] - top) / sprite.size};
+    }
+    return sprite;
 }
 
 }  // namespace

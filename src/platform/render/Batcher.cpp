@@ -17,13 +17,14 @@ layout(location = 1) in vec2 texel;
 layout(location = 2) in vec4 vertexMultiply;
 layout(location = 3) in vec3 vertexAdd;
 layout(location = 4) in vec2 vertexEdge;
+layout(location = 5) in float depth;
 out vec2 uv;
 out vec4 multiply;
 flat out vec3 add;
 flat out vec2 edge;
 
 void main() {
-    gl_Position = vec4(position * pixelSize * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(position * pixelSize * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
     uv = texel * texelSize;
     multiply = vertexMultiply;
     add = vertexAdd;
@@ -87,7 +88,13 @@ void Fill(GLenum buffer, const std::vector<T>& items) {
 
 void Clear(const Color& color) {
     glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void DrawTriangles(size_t firstIndex, size_t indexCount) {
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
 }
 
 }  // namespace
@@ -109,17 +116,21 @@ Batcher::Batcher() : ownContext(ContextUnlessThereIsOne()), program(MakeProgram(
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, multiply));
     DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, add));
     DescribeAttribute(4, 2, GL_FLOAT, offsetof(Vertex, edge));
+    DescribeAttribute(5, 1, GL_FLOAT, offsetof(Vertex, depth));
 
     glGenFramebuffers(1, &framebuffer);
     glGenRenderbuffers(1, &renderbuffer);
+    glGenRenderbuffers(1, &depthbuffer);
     glDisable(GL_DITHER);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
 }
 
 Batcher::~Batcher() {
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &renderbuffer);
+    glDeleteRenderbuffers(1, &depthbuffer);
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &indexBuffer);
@@ -145,6 +156,9 @@ void Batcher::DrawOffscreen(const DrawList& list) {
         glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, offscreenSize.x, offscreenSize.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, depthbuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, offscreenSize.x, offscreenSize.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthbuffer);
     }
     Draw(list, {});
     glFinish();
@@ -161,17 +175,34 @@ Bitmap Batcher::ReadOffscreen() const {
     return bitmap;
 }
 
+// The opaque triangles go first and nearest first, so that each pixel is shaded once by the nearest of them and the
+// depth test keeps everything else from what they cover.
 void Batcher::Draw(const DrawList& list, int2 origin) {
     textures.Update();
     glViewport(origin.x, origin.y, list.Size().x, list.Size().y);
     Clear(list.background);
     Fill(GL_ARRAY_BUFFER, list.Vertices());
-    Fill(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+
+    const std::vector<uint32_t>& opaque = list.OpaqueIndices();
+    indices.resize(opaque.size());
+    for (size_t from = 0, to = opaque.size(); from < opaque.size(); from += 3, to -= 3) {
+        std::copy_n(opaque.begin() + std::ptrdiff_t(from), 3, indices.begin() + std::ptrdiff_t(to - 3));
+    }
+    indices.insert(indices.end(), list.Indices().begin(), list.Indices().end());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indices);
     glUniform2f(pixelSizeUniform, 1 / float(list.Size().x), 1 / float(list.Size().y));
+
+    if (!opaque.empty()) {
+        glDisable(GL_BLEND);
+        const float2 sheetSize = textures.Bind(nullptr);
+        glUniform2f(texelSizeUniform, 1 / sheetSize.x, 1 / sheetSize.y);
+        DrawTriangles(0, opaque.size());
+    }
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
     for (const DrawList::Batch& batch : list.Batches()) {
         const float2 textureSize = textures.Bind(batch.texture);
         glUniform2f(texelSizeUniform, 1 / textureSize.x, 1 / textureSize.y);
-        glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+        DrawTriangles(opaque.size() + batch.firstIndex, batch.indexCount);
     }
 }

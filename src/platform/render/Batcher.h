@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/render/Bitmap.h"
 #include "platform/render/GlContext.h"
@@ -8,8 +9,8 @@
 
 class DrawList;
 
-// Hands a DrawList to GL: the one shader, its buffers and the off-screen target. It uses the host's context, or else
-// opens a hidden one.
+// Hands a DrawList to GL: the one shader, its buffers and the off-screen target, each with a depth buffer. It uses the
+// host's context, or else opens a hidden one.
 class Batcher {
 public:
     Batcher();
@@ -35,8 +36,10 @@ private:
     uint32_t vertexArray = 0;
     uint32_t vertexBuffer = 0;
     uint32_t indexBuffer = 0;
+    std::vector<uint32_t> indices;  // as they go to GL
 
     uint32_t framebuffer = 0;
     uint32_t renderbuffer = 0;
+    uint32_t depthbuffer = 0;
     int2 offscreenSize;
 };

@@ -7,8 +7,8 @@ namespace {
 using Vertex = DrawList::Vertex;
 using Bytes = std::array<uint8_t, 4>;
 
-// A quad cut by the four sides of a clip.
-constexpr size_t MAX_CORNERS = 8;
+// An outline of eight corners cut by the four sides of a clip.
+constexpr size_t MAX_CORNERS = 12;
 using Corners = std::array<Vertex, MAX_CORNERS>;
 
 // In texels from one pixel to the next. Just under two leans towards the sharper copy of a picture.
@@ -25,8 +25,19 @@ Bytes Mix(const Bytes& from, const Bytes& to, float t) {
 }
 
 Vertex Mix(const Vertex& from, const Vertex& to, float t) {
-    return {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Mix(from.multiply, to.multiply, t),
-            Mix(from.add, to.add, t), from.edge};
+    return {Lerp(from.position, to.position, t),
+            Lerp(from.uv, to.uv, t),
+            Mix(from.multiply, to.multiply, t),
+            Mix(from.add, to.add, t),
+            from.edge,
+            from.depth};
+}
+
+// Only pictures of the Sheet, at full strength: with the shader's output alpha at 1, blending would change nothing.
+bool Covers(const Sprite& sprite, bool solid, std::span<const Vertex> corners) {
+    return solid && !sprite.texture && std::ranges::all_of(corners, [](const Vertex& corner) {
+               return corner.multiply[3] == 255 && corner.edge == float2(1, 0);
+           });
 }
 
 // Keeps the part of a convex polygon that lies to one side (+1 or -1) of `limit` along an axis.
@@ -46,8 +57,10 @@ size_t Cut(Corners& corners, size_t count, int axis, float limit, float side) {
     return kept;
 }
 
-// How often a picture must be halved to be drawn over these corners without shimmering.
-int HalvingsFor(std::span<const Vertex> corners) {
+// How often a picture must be halved to be drawn over these corners without shimmering. The first three span the
+// shape: a quad's, or a triangle.
+int HalvingsFor(const Sprite& sprite, std::span<const Vertex> corners) {
+    if (sprite.page < 0) return 0;
     const auto stepsOver = [&](float texels) {
         return std::ranges::any_of(std::array{corners[0], corners[2]}, [&](const Vertex& end) {
             const float2 onPicture = end.uv - corners[1].uv;
@@ -62,13 +75,20 @@ int HalvingsFor(std::span<const Vertex> corners) {
 
 }  // namespace
 
+// Trimmed to the sprite's outline, and with its opaque core as a shape of its own drawn last, so that the depth test
+// spares the rest of the sprite what that covers. The core needs the paint to be opaque; otherwise it would be blended
+// twice.
 void DrawList::AddSprite(const Sprite& sprite, const Affine& toWorld, const Paint& paint) {
-    AddQuad(sprite, sprite.uv, sprite.Bounds(), toWorld, Painted(paint, paint.tint));
+    const Vertex look = Painted(paint, paint.tint);
+    const bool core = !sprite.core.Empty() && Covers(sprite, true, {&look, 1});
+    AddParts(sprite, sprite.uv, sprite.Bounds(), toWorld, look, sprite.IsOpaque(), sprite.outline,
+             core ? sprite.core : Rect());
 }
 
 void DrawList::AddStretched(const Sprite& sprite, const Rect& rect, const Affine& toWorld, const Paint& paint,
                             const Rect& part) {
-    AddQuad(sprite, {sprite.Uv(part.min), sprite.Uv(part.max)}, rect, toWorld, Painted(paint, paint.tint));
+    AddQuad(sprite, {sprite.Uv(part.min), sprite.Uv(part.max)}, rect, toWorld, Painted(paint, paint.tint),
+            sprite.IsOpaque());
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Affine& toWorld, const Paint& paint,
@@ -82,6 +102,7 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Affine& t
                         sprite.uv.max};
 
     const Vertex look = Painted(paint, paint.tint);
+    const bool cores = Covers(sprite, true, {&look, 1});
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
             const auto cell = [=](const std::array<float2, 4>& grid) {
@@ -93,7 +114,15 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Affine& t
             const auto uvAt = [&](float2 point) {
                 return cell(uv).min + cell(uv).Size() * (point - whole.min) / whole.Size();
             };
-            AddQuad(sprite, {uvAt(shown.min), uvAt(shown.max)}, shown, toWorld, look);
+            const bool solid = sprite.SliceIsOpaque(int(row), int(column));
+            AddQuad(sprite, {uvAt(shown.min), uvAt(shown.max)}, shown, toWorld, look, solid);
+
+            // The opaque part of the slice, drawn again over it, spares the blended pass what it covers.
+            const Rect& core = sprite.sliceCores[row * 3 + column];
+            if (solid || !cores || core.Empty()) continue;
+            const Rect opaque =
+                Rect{whole.min + whole.Size() * core.min, whole.min + whole.Size() * core.max}.Intersection(shown);
+            if (!opaque.Empty()) AddQuad(sprite, {uvAt(opaque.min), uvAt(opaque.max)}, opaque, toWorld, look, true);
         }
     }
 }
@@ -110,20 +139,22 @@ void DrawList::AddTriangles(const Sprite& sprite, std::span<const MeshVertex> me
         corner = Painted(paint, paint.tint * source.color);
         corner.position = toPixels.Point(source.position);
         corner.uv = sprite.Uv(source.uv);
-        if (i % 3 == 2) AddPolygon(sprite, corners);
+        if (i % 3 == 2) AddPolygon(sprite, HalvingsFor(sprite, corners), sprite.IsOpaque(), corners);
     }
 }
 
 void DrawList::AddField(const Rect& uv, float2 edge, const Rect& rect, const Affine& toWorld, const Paint& paint) {
     Vertex look = Painted(paint, paint.tint);
     look.edge = edge;
-    AddQuad(Sprite::White(), uv, rect, toWorld, look);
+    AddQuad(Sprite::White(), uv, rect, toWorld, look, false);
 }
 
 void DrawList::Reset(int2 targetSize) {
     vertices.clear();
     indices.clear();
     batches.clear();
+    opaqueIndices.clear();
+    shapes = 0;
     size = targetSize;
     opacity = 1;
     SetView({});
@@ -156,27 +187,45 @@ Vertex DrawList::Painted(const Paint& paint, const Color& tint) const {
 }
 
 void DrawList::AddQuad(const Sprite& sprite, const Rect& uv, const Rect& rect, const Affine& toWorld,
-                       const Vertex& look) {
+                       const Vertex& look, bool solid) {
+    AddParts(sprite, uv, rect, toWorld, look, solid, {}, {});
+}
+
+// The halvings follow the whole quad, which an outline may not span, so that every part uses the same copy.
+void DrawList::AddParts(const Sprite& sprite, const Rect& uv, const Rect& rect, const Affine& toWorld,
+                        const Vertex& look, bool solid, std::span<const float2> outline, const Rect& core) {
     if (look.multiply == Bytes{} && look.add == Bytes{}) return;
     const Affine toPixels = view * toWorld;
-    const auto corner = [&](float2 position, float2 texel) {
-        return Vertex{toPixels.Point(position), texel, look.multiply, look.add, look.edge};
+    const auto corner = [&](float2 fraction) {
+        return Vertex{toPixels.Point(glm::mix(rect.min, rect.max, fraction)), glm::mix(uv.min, uv.max, fraction),
+                      look.multiply, look.add, look.edge};
     };
-    const std::array corners{corner(rect.min, uv.min), corner({rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}),
-                             corner(rect.max, uv.max), corner({rect.min.x, rect.max.y}, {uv.min.x, uv.max.y})};
-    AddPolygon(sprite, corners);
+    const auto quadOver = [&](const Rect& part) {
+        return std::array{corner(part.min), corner({part.max.x, part.min.y}), corner(part.max),
+                          corner({part.min.x, part.max.y})};
+    };
+    const std::array quad = quadOver({{0, 0}, {1, 1}});
+    const int halvings = HalvingsFor(sprite, quad);
+    if (outline.empty()) {
+        AddPolygon(sprite, halvings, solid, quad);
+    } else {
+        Corners trimmed;
+        const size_t count = std::min(outline.size(), MAX_CORNERS);
+        std::ranges::transform(outline.first(count), trimmed.begin(), corner);
+        AddPolygon(sprite, halvings, solid, {trimmed.data(), count});
+    }
+    if (!core.Empty()) AddPolygon(sprite, halvings, true, quadOver(core));
 }
 
 // Clipping here, rather than with a scissor, keeps a masked list in the same draw call as all else.
-void DrawList::AddPolygon(const Sprite& sprite, std::span<const Vertex> corners) {
+void DrawList::AddPolygon(const Sprite& sprite, int halvings, bool solid, std::span<const Vertex> corners) {
     Rect bounds{corners[0].position, corners[0].position};
     for (const Vertex& corner : corners) {
         bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
     }
     const Rect shown = bounds.Intersection(clip);
     if (shown.Empty()) return;
-    const int halvings = sprite.page >= 0 ? HalvingsFor(corners) : 0;
-    if (!clipped || shown == bounds) return AddFan(sprite, halvings, corners);
+    if (!clipped || shown == bounds) return AddFan(sprite, halvings, solid, corners);
 
     Corners cut;
     std::ranges::copy(corners, cut.begin());
@@ -185,22 +234,28 @@ void DrawList::AddPolygon(const Sprite& sprite, std::span<const Vertex> corners)
         count = Cut(cut, count, axis, clip.min[axis], 1);
         count = Cut(cut, count, axis, clip.max[axis], -1);
     }
-    if (count >= 3) AddFan(sprite, halvings, {cut.data(), count});
+    if (count >= 3) AddFan(sprite, halvings, solid, {cut.data(), count});
 }
 
-void DrawList::AddFan(const Sprite& sprite, int halvings, std::span<const Vertex> corners) {
+void DrawList::AddFan(const Sprite& sprite, int halvings, bool solid, std::span<const Vertex> corners) {
     if (sprite.page >= 0 && !Sheet::Current().Place(sprite, halvings)) return;
-    const Texture* const texture = sprite.texture;
-    if (batches.empty() || batches.back().texture != texture) batches.push_back({texture, uint32_t(indices.size()), 0});
+    const uint32_t rank = std::min(++shapes, DEPTHS - 1);
+    const bool opaque = rank < DEPTHS - 1 && Covers(sprite, solid, corners);
+    const float depth = 1 - float(rank) / float(DEPTHS);
     const uint32_t first = uint32_t(vertices.size());
     vertices.insert(vertices.end(), corners.begin(), corners.end());
     for (Vertex& vertex : std::span(vertices).subspan(first)) {
         vertex.uv = vertex.uv / float(1 << halvings) + sprite.sheetCopies[size_t(halvings)].offset;
+        vertex.depth = depth;
     }
+
+    const Texture* const texture = sprite.texture;
+    if (!opaque && (batches.empty() || batches.back().texture != texture)) {
+        batches.push_back({texture, uint32_t(indices.size()), 0});
+    }
+    std::vector<uint32_t>& into = opaque ? opaqueIndices : indices;
     for (uint32_t last = first + 2; last < vertices.size(); ++last) {
-        indices.push_back(first);
-        indices.push_back(last - 1);
-        indices.push_back(last);
-        batches.back().indexCount += 3;
+        into.insert(into.end(), {first, last - 1, last});
+        if (!opaque) batches.back().indexCount += 3;
     }
 }

@@ -23,9 +23,12 @@ struct MeshVertex {
     Color color;
 };
 
-// The triangles of one frame, in the order they are drawn and in the pixels of their target. Shapes are given in local
-// coordinates with the Affine that takes them to the world; what is invisible or outside the view is left out here.
-// It knows nothing of GL.
+// The triangles of one frame, in the pixels of their target. Shapes are given in local coordinates with the Affine that
+// takes them to the world; what is invisible or outside the view is left out here. It knows nothing of GL.
+//
+// Each shape has a depth by its place in the order, the later the nearer. Those that are opaque throughout are kept
+// apart, to be drawn first and nearest first without blending, so that nothing is drawn beneath them; then all the rest
+// is blended in order over what they left uncovered. The picture is the same as if all were blended in order.
 class DrawList {
 public:
     // The shader computes t = clamp(texel * edge.x + edge.y), then t * multiply + t.alpha * add, premultiplied.
@@ -35,7 +38,11 @@ public:
         std::array<uint8_t, 4> multiply;
         std::array<uint8_t, 4> add;
         float2 edge;
+        float depth = 1;  // 0 is nearest
     };
+
+    // Distinct depths, of which a 16-bit depth buffer holds every one. Past them, nothing more counts as opaque.
+    static constexpr uint32_t DEPTHS = 1 << 15;
 
     // A run of indices that share a texture: one draw call.
     struct Batch {
@@ -44,7 +51,7 @@ public:
         uint32_t indexCount;
     };
 
-    // At its own size, with its pivot at the origin.
+    // At its own size, with its pivot at the origin: the sprite's outline, and its opaque core apart.
     void AddSprite(const Sprite& sprite, const Affine& toWorld, const Paint& paint);
 
     // Stretches `part` of the sprite, in fractions from its bottom left, over `rect`.
@@ -81,17 +88,31 @@ public:
     const std::vector<uint32_t>& Indices() const { return indices; }
     const std::vector<Batch>& Batches() const { return batches; }
 
+    // The opaque triangles, all from the Sheet, in the order they were added. They are not among the Batches.
+    const std::vector<uint32_t>& OpaqueIndices() const { return opaqueIndices; }
+
+    // One for the opaque triangles, if there are any, and one for each batch.
+    int DrawCalls() const { return int(batches.size()) + !opaqueIndices.empty(); }
+
     Color background{0, 0, 0, 0};
 
 private:
     Vertex Painted(const Paint& paint, const Color& tint) const;
-    void AddQuad(const Sprite& sprite, const Rect& uv, const Rect& rect, const Affine& toWorld, const Vertex& look);
-    void AddPolygon(const Sprite& sprite, std::span<const Vertex> corners);
-    void AddFan(const Sprite& sprite, int halvings, std::span<const Vertex> corners);
+
+    // `solid` says that the sprite is opaque wherever the quad shows it.
+    void AddQuad(const Sprite& sprite, const Rect& uv, const Rect& rect, const Affine& toWorld, const Vertex& look,
+                 bool solid);
+    // With an outline, only that part of the quad, in fractions of it; with a core, that part again as opaque.
+    void AddParts(const Sprite& sprite, const Rect& uv, const Rect& rect, const Affine& toWorld, const Vertex& look,
+                  bool solid, std::span<const float2> outline, const Rect& core);
+    void AddPolygon(const Sprite& sprite, int halvings, bool solid, std::span<const Vertex> corners);
+    void AddFan(const Sprite& sprite, int halvings, bool solid, std::span<const Vertex> corners);
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
+    std::vector<uint32_t> opaqueIndices;
+    uint32_t shapes = 0;
 
     int2 size;
     Affine view;

@@ -1,10 +1,14 @@
 #include "platform/render/GlContext.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <thread>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include "platform/device/Screen.h"
 #include "platform/objects/FatalError.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -18,14 +22,41 @@ namespace {
 
 constexpr const char* NO_DISPLAY = "There is no display to open a window on (check DISPLAY or WAYLAND_DISPLAY)";
 
+// Mesa's software rasteriser otherwise starts a thread for every core, and where there are many, handing out a frame
+// costs more than it saves. This many pixels to a thread keep a frame of the game well inside its 1/60 s. A number that
+// the user has set stands, and a GPU's driver ignores it.
+constexpr int64_t PIXELS_PER_RASTER_THREAD = 150'000;
+constexpr int MIN_RASTER_THREADS = 2;
+
 bool IsSet(const char* variable) {
     const char* const value = std::getenv(variable);
     return value && *value;
 }
 
+// For `size` pixels. The driver reads it when the context is made, and it is gone again after that, so that no
+// program started later inherits it.
+class RasterThreads {
+public:
+    explicit RasterThreads(int2 size) : chosen(!IsSet("LP_NUM_THREADS")) {
+        if (!chosen) return;
+        const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+        const int wanted = int(int64_t(size.x) * size.y / PIXELS_PER_RASTER_THREAD) + 1;
+        setenv("LP_NUM_THREADS", std::to_string(std::clamp(wanted, MIN_RASTER_THREADS, std::max(cores, 2))).c_str(), 1);
+    }
+    RasterThreads(const RasterThreads&) = delete;
+    RasterThreads& operator=(const RasterThreads&) = delete;
+    ~RasterThreads() {
+        if (chosen) unsetenv("LP_NUM_THREADS");
+    }
+
+private:
+    bool chosen;
+};
+
 }  // namespace
 
 GlContext::GlContext() {
+    const RasterThreads threads(Screen::Size());
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     StartVideo();
@@ -42,6 +73,7 @@ GlContext::GlContext(const std::string& title, int2 size) {
         if (!x11 && !wayland) Fail(NO_DISPLAY);
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11", SDL_HINT_OVERRIDE);
     }
+    const RasterThreads threads(size);
     StartVideo();
     Open(title, size);
 }
@@ -78,7 +110,7 @@ void GlContext::Open(const std::string& title, int2 size) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);  // the Batcher hides what lies under opaque shapes with it
 
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -47,5 +47,5 @@ Bitmap Graphics::CaptureSprite(const Sprite& sprite, int2 size, const Color& bac
 }
 
 int Graphics::DrawCalls() {
-    return int(EngineState<SceneList>().list.Batches().size());
+    return EngineState<SceneList>().list.DrawCalls();
 }

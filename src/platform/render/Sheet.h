@@ -8,10 +8,11 @@
 #include "platform/render/Font.h"
 #include "platform/render/Sprite.h"
 
-// The plan of the one texture that a frame is drawn from, which makes it one draw call and one fetch for each pixel.
-// Sprites and glyphs get a place when they are first drawn, so memory and start-up time follow what is on screen rather
-// than all the art. A sprite that is drawn small gets a reduced copy: mipmaps would keep every size of everything, and
-// slow a software rasteriser by a quarter. When it is full it starts over, taller if need be. It knows nothing of GL.
+// The plan of the one texture that a frame is drawn from, which makes it two draw calls (what is opaque, and the rest)
+// and one fetch for each pixel. Sprites and glyphs get a place when they are first drawn, so memory and start-up time
+// follow what is on screen rather than all the art. A sprite that is drawn small gets a reduced copy: mipmaps would
+// keep every size of everything, and slow a software rasteriser by a quarter. When it is full it starts over, taller if
+// need be. It knows nothing of GL.
 class Sheet {
 public:
     static constexpr int WIDTH = 2048;

@@ -17,6 +17,11 @@ const Sprite* Sprite::Find(std::string_view name) {
 const Sprite& Sprite::White() {
     static const float2 texel{Sheet::WHITE_SIZE / 2.0f};
     static const Sprite white{
-        .name = "white", .size = float2(PIXELS_PER_UNIT), .pivot = float2(PIXELS_PER_UNIT / 2), .uv = {texel, texel}};
+        .name = "white",
+        .size = float2(PIXELS_PER_UNIT),
+        .pivot = float2(PIXELS_PER_UNIT / 2),
+        .uv = {texel, texel},
+        .opaqueSlices = ALL_SLICES,
+    };
     return white;
 }

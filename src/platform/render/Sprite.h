@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/objects/Math.h"
 
@@ -32,6 +33,11 @@ struct Sprite {
     // The texture coordinate at a fraction of the sprite, from its bottom left.
     float2 Uv(float2 fraction) const { return uv.min + uv.Size() * fraction; }
 
+    // Of the nine slices, row by row from the bottom left; a sprite without a border is its middle one.
+    bool SliceIsOpaque(int row, int column) const { return opaqueSlices >> (row * 3 + column) & 1; }
+    bool IsOpaque() const { return opaqueSlices == ALL_SLICES; }
+    static constexpr uint16_t ALL_SLICES = 0x1ff;
+
     std::string name;
     float2 size;
     float2 pivot;  // from the bottom left
@@ -39,6 +45,12 @@ struct Sprite {
     int page = -1;  // of the atlas, if it is there
     Rect uv;        // in texels; `min` is the bottom left corner, so its y may be the greater
     const Texture* texture = nullptr;
+
+    // Drawn whole, nothing shows outside this convex polygon, in fractions from the bottom left. Empty: the rectangle.
+    std::vector<float2> outline;
+    uint16_t opaqueSlices = 0;  // a bit for each slice in which every texel is opaque, or that has no size
+    Rect core;                  // of a sprite that is not opaque throughout, a part that is, as a fraction; or empty
+    std::array<Rect, 9> sliceCores;  // the same for each slice of a sprite with a border, as a fraction of the slice
 
     // Its copies on the Sheet, once they have been drawn: at full size, halved, and halved again.
     struct Copy {

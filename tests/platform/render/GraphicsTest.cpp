@@ -67,7 +67,7 @@ TEST_F(GraphicsTest, KeepsDrawingWhenMoreIsShownThanTheSheetHolds) {
     }
     const Bitmap after = Graphics::CaptureScene();
     EXPECT_GT(Sheet::Current().Size().y, firstSize.y);
-    EXPECT_EQ(Graphics::DrawCalls(), 1);
+    EXPECT_EQ(Graphics::DrawCalls(), 2);  // what is opaque, and the rest
     for (int x = 0; x < 200; ++x) ASSERT_THAT(after.Pixel({x, 100}), LooksLike(before.Pixel({x, 100}))) << x;
 }
 
@@ -76,6 +76,30 @@ TEST_F(GraphicsTest, NamesTheMissingSpriteOrPage) {
     EXPECT_THAT([] { Sprite::Named("banner"); }, ThrowsMessage<FatalError>(HasSubstr("banner")));
     std::filesystem::resize_file(folder / "page", 100);
     EXPECT_THAT([] { Graphics::CaptureScene(); }, ThrowsMessage<FatalError>(HasSubstr((folder / "page").string())));
+}
+
+// Red and blue are opaque and drawn apart from the rest; green and white are blended, one under blue, one over it.
+TEST_F(GraphicsTest, DrawsWhatIsOpaqueApartAndYetAsIfAllWereBlendedInOrder) {
+    AddBlock(EVERYWHERE, RED).SetSortingOrder(0);
+    AddBlock({{0, 0}, {1, 2}}, GREEN.WithAlpha(0.5f)).SetSortingOrder(1);
+    AddBlock({{0.5f, 0}, {1.5f, 2}}, BLUE).SetSortingOrder(2);
+    AddBlock({{0, 0}, {2, 1}}, WHITE.WithAlpha(0.5f)).SetSortingOrder(3);
+
+    EXPECT_EQ(Graphics::BuildScene().OpaqueIndices().size(), 12);
+    const Bitmap picture = Graphics::CaptureScene();
+    EXPECT_EQ(Graphics::DrawCalls(), 2);
+    const Color redUnderGreen{0.5f, 0.5f, 0, 1};
+    const std::pair<int2, Color> expected[] = {
+        {{25, 150}, redUnderGreen},
+        {{75, 150}, BLUE},
+        {{175, 150}, RED},
+        {{25, 50}, redUnderGreen * 0.5f + WHITE * 0.5f},
+        {{75, 50}, BLUE * 0.5f + WHITE * 0.5f},
+        {{175, 50}, RED * 0.5f + WHITE * 0.5f},
+    };
+    for (const auto& [point, color] : expected) {
+        EXPECT_THAT(picture.Pixel(point), LooksLike(color.WithAlpha(1))) << point.x << ", " << point.y;
+    }
 }
 
 TEST_F(GraphicsTest, BlendsTintFillAndAddedLight) {

@@ -3,14 +3,16 @@
 
 class ImageTest : public UiTest {
 protected:
-    // In square canvas units, of all the triangles that a frame would draw.
+    // In square canvas units, of all the triangles that a frame would draw, opaque or not.
     static float DrawnArea() {
         DrawList list;
         DrawOrder::Current().Build(list, Canvas::REFERENCE_SIZE);
-        const auto corner = [&](size_t i) { return float3(list.Vertices()[list.Indices()[i]].position, 0); };
         float area = 0;
-        for (size_t i = 0; i < list.Indices().size(); i += 3) {
-            area += glm::length(glm::cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;
+        for (const std::vector<uint32_t>* indices : {&list.Indices(), &list.OpaqueIndices()}) {
+            const auto corner = [&](size_t i) { return float3(list.Vertices()[(*indices)[i]].position, 0); };
+            for (size_t i = 0; i < indices->size(); i += 3) {
+                area += glm::length(glm::cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;
+            }
         }
         return area;
     }
