@@ -1,5 +1,7 @@
 #include "platform/render/TextLayout.h"
 
+#include <algorithm>
+
 #include "platform/render/Fonts.h"
 #include "platform/render/RichText.h"
 #include "platform/render/Sheet.h"
@@ -136,7 +138,17 @@ void TextLayout::Draw(DrawList& list, const Affine& toWorld, const Paint& paint)
         DrawLetters(list, toWorld * Affine{.origin = style.shadow * fittedSize}, ink, outline, false);
     }
     if (outline > 0) DrawLetters(list, toWorld, ink, outline, false);
-    DrawLetters(list, toWorld, paint, 0, true);
+    if (!OutlineHidesLetters(list, toWorld, paint, ink, outline)) DrawLetters(list, toWorld, paint, 0, true);
+}
+
+// Letters of their outline's own colour, opaque, lie where the outline is already whole: drawing them would change
+// no pixel. A drop shadow made of a copy of the text is such a one.
+bool TextLayout::OutlineHidesLetters(const DrawList& list, const Affine& toWorld, const Paint& paint, const Paint& ink,
+                                     float outline) const {
+    if (outline <= 0 || paint.additive || paint.tint != ink.tint || paint.tint.a < 1) return false;
+    if (std::ranges::any_of(letters, [](const Letter& letter) { return letter.color.has_value(); })) return false;
+    const float pixelsPerTexel = PixelsPerTexel(list, toWorld);
+    return pixelsPerTexel > 0 && ContourFor(0, pixelsPerTexel).lowest >= ContourFor(outline, pixelsPerTexel).highest;
 }
 
 void TextLayout::Shape() const {
@@ -228,21 +240,31 @@ float2 TextLayout::LineOrigin(size_t line) const {
             Bounds().max.y - (BASELINE + float(line) * LINE_HEIGHT * style.lineSpacing) * fittedSize};
 }
 
+// The edge is one pixel wide, but must reach nothing by the field's rim. The quad ends where it does.
+TextLayout::Contour TextLayout::ContourFor(float grow, float pixelsPerTexel) {
+    constexpr float EM = DistanceField::TEXELS_PER_EM;
+    constexpr float RANGE = 2 * DistanceField::SPREAD;
+    const float contour = 0.5f - grow * EM / RANGE;
+    const float sharpness = std::max(RANGE * pixelsPerTexel, 0.5f / contour);
+    return {.edge = {sharpness, 0.5f - contour * sharpness},
+            .inset = std::max((contour - 0.5f / sharpness) * RANGE - 0.5f, 0.5f),
+            .lowest = contour - 0.5f / sharpness,
+            .highest = contour + 0.5f / sharpness};
+}
+
+float TextLayout::PixelsPerTexel(const DrawList& list, const Affine& toWorld) const {
+    const float texelSize = fittedSize / DistanceField::TEXELS_PER_EM;
+    return texelSize * list.PixelsPerUnit() * (glm::length(toWorld.x) + glm::length(toWorld.y)) / 2;
+}
+
 // `grow` fattens the letters by so many ems.
 void TextLayout::DrawLetters(DrawList& list, const Affine& toWorld, const Paint& paint, float grow,
                              bool useTags) const {
     constexpr float EM = DistanceField::TEXELS_PER_EM;
-    constexpr float RANGE = 2 * DistanceField::SPREAD;
     const float texelSize = fittedSize / EM;
-    const float pixelsPerTexel =
-        texelSize * list.PixelsPerUnit() * (glm::length(toWorld.x) + glm::length(toWorld.y)) / 2;
+    const float pixelsPerTexel = PixelsPerTexel(list, toWorld);
     if (!(pixelsPerTexel > 0)) return;
-
-    // The edge is one pixel wide, but must reach nothing by the field's rim. The quad ends where it does.
-    const float contour = 0.5f - grow * EM / RANGE;
-    const float sharpness = std::max(RANGE * pixelsPerTexel, 0.5f / contour);
-    const float2 edge{sharpness, 0.5f - contour * sharpness};
-    const float inset = std::max((contour - 0.5f / sharpness) * RANGE - 0.5f, 0.5f);
+    const Contour contour = ContourFor(grow, pixelsPerTexel);
 
     Sheet& sheet = Sheet::Current();
     for (size_t line = 0; line < lines.size(); ++line) {
@@ -251,11 +273,11 @@ void TextLayout::DrawLetters(DrawList& list, const Affine& toWorld, const Paint&
             const Letter& letter = letters[i];
             if (!letter.glyph || !sheet.Place(*letter.glyph)) continue;
             const Glyph& glyph = *letter.glyph;
-            const Rect quad{glyph.bounds.min + inset, glyph.bounds.max - inset};
+            const Rect quad{glyph.bounds.min + contour.inset, glyph.bounds.max - contour.inset};
             Paint own = paint;
             if (useTags && letter.color) own.tint = letter.color->WithAlpha(letter.color->a * paint.tint.a);
-            list.AddField(quad.Moved(glyph.sheetPosition - glyph.bounds.min), edge, quad.Moved({letter.x * EM, 0}),
-                          lineToWorld, own);
+            list.AddField(quad.Moved(glyph.sheetPosition - glyph.bounds.min), contour.edge,
+                          quad.Moved({letter.x * EM, 0}), lineToWorld, own);
         }
     }
 }

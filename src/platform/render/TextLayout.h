@@ -90,6 +90,17 @@ private:
     float WrapWidth(float size) const;
     float2 Extent() const;
     float2 LineOrigin(size_t line) const;
+    // How the field's distances become coverage for letters fattened by `grow` ems, where a texel spans so many pixels.
+    struct Contour {
+        float2 edge;    // for the shader: coverage = distance * edge.x + edge.y
+        float inset;    // in texels: what the quad can leave off each glyph's field
+        float lowest;   // the distance from which the coverage is above 0
+        float highest;  // and from which it is 1
+    };
+    static Contour ContourFor(float grow, float pixelsPerTexel);
+    float PixelsPerTexel(const DrawList& list, const Affine& toWorld) const;
+    bool OutlineHidesLetters(const DrawList& list, const Affine& toWorld, const Paint& paint, const Paint& ink,
+                             float outline) const;
     void DrawLetters(DrawList& list, const Affine& toWorld, const Paint& paint, float grow, bool useTags) const;
 
     std::string text;

@@ -106,4 +106,41 @@ TEST_F(TextLayoutTest, DrawsColouredLettersWithASharpOutlineAtAnyZoom) {
     }
 }
 
+// Letters of their outline's colour, as a shadow made of a copy of the text is, lie inside the outline: only the
+// outline is drawn, and the picture is that of drawing both.
+TEST_F(TextLayoutTest, LeavesOutLettersThatTheirOutlineHides) {
+    constexpr Color NEARLY_BLUE{0, 1 / 255.0f, 1, 1};
+    const struct {
+        TextStyle style;
+        std::string_view text;
+        Color color;
+        bool onlyOutline;
+    } cases[] = {
+        {{.size = 40, .outline = 0.1f, .outlineColor = BLUE}, "8a,", BLUE, true},
+        {{.size = 40, .outline = 0.1f, .outlineColor = BLUE}, "8a,", NEARLY_BLUE, false},
+        {{.size = 40, .outline = 0.1f, .outlineColor = BLUE}, "8a,", BLUE.WithAlpha(0.5f), false},
+        {{.size = 40, .outline = 0.1f, .outlineColor = BLUE}, "8<color=red>a</color>,", BLUE, false},
+        {{.size = 40, .outline = 0.002f, .outlineColor = BLUE}, "8a,", BLUE, false},
+    };
+    std::optional<Bitmap> bothDrawn;
+    for (const auto& [style, text, color, onlyOutline] : cases) {
+        WorldText& label = AddLabel(style, text);
+        label.color = color;
+        const size_t shapes = Graphics::BuildScene().Indices().size() / 6;
+        EXPECT_EQ(shapes, onlyOutline ? 3 : 6) << text << " in " << color.a;
+        if (text == cases[0].text && style == cases[0].style && color.a == 1) {
+            const Bitmap frame = Graphics::CaptureScene();
+            if (bothDrawn) {
+                for (int y = 0; y < frame.Size().y; ++y) {
+                    for (int x = 0; x < frame.Size().x; ++x) {
+                        ASSERT_THAT(frame.Pixel({x, y}), LooksLike(bothDrawn->Pixel({x, y}))) << x << ", " << y;
+                    }
+                }
+            }
+            bothDrawn = frame;
+        }
+        label.Owner().DestroyNow();
+    }
+}
+
 }  // namespace
