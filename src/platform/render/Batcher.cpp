@@ -182,27 +182,23 @@ void Batcher::Draw(const DrawList& list, int2 origin) {
     glViewport(origin.x, origin.y, list.Size().x, list.Size().y);
     Clear(list.background);
     Fill(GL_ARRAY_BUFFER, list.Vertices());
-
-    const std::vector<uint32_t>& opaque = list.OpaqueIndices();
-    indices.resize(opaque.size());
-    for (size_t from = 0, to = opaque.size(); from < opaque.size(); from += 3, to -= 3) {
-        std::copy_n(opaque.begin() + std::ptrdiff_t(from), 3, indices.begin() + std::ptrdiff_t(to - 3));
-    }
-    indices.insert(indices.end(), list.Indices().begin(), list.Indices().end());
-    Fill(GL_ELEMENT_ARRAY_BUFFER, indices);
+    occlusion.Sort(list);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, occlusion.Indices());
     glUniform2f(pixelSizeUniform, 1 / float(list.Size().x), 1 / float(list.Size().y));
 
-    if (!opaque.empty()) {
+    const size_t opaque = occlusion.OpaqueIndexCount();
+    if (opaque > 0) {
         glDisable(GL_BLEND);
         const float2 sheetSize = textures.Bind(nullptr);
         glUniform2f(texelSizeUniform, 1 / sheetSize.x, 1 / sheetSize.y);
-        DrawTriangles(0, opaque.size());
+        DrawTriangles(0, opaque);
     }
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    for (const DrawList::Batch& batch : list.Batches()) {
+    for (const DrawList::Batch& batch : occlusion.Batches()) {
+        if (batch.indexCount == 0) continue;
         const float2 textureSize = textures.Bind(batch.texture);
         glUniform2f(texelSizeUniform, 1 / textureSize.x, 1 / textureSize.y);
-        DrawTriangles(opaque.size() + batch.firstIndex, batch.indexCount);
+        DrawTriangles(opaque + batch.firstIndex, batch.indexCount);
     }
 }

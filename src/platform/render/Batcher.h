@@ -1,13 +1,11 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "platform/render/Bitmap.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/GlTextures.h"
-
-class DrawList;
+#include "platform/render/Occlusion.h"
 
 // Hands a DrawList to GL: the one shader, its buffers and the off-screen target, each with a depth buffer. It uses the
 // host's context, or else opens a hidden one.
@@ -36,7 +34,7 @@ private:
     uint32_t vertexArray = 0;
     uint32_t vertexBuffer = 0;
     uint32_t indexBuffer = 0;
-    std::vector<uint32_t> indices;  // as they go to GL
+    Occlusion occlusion;  // what goes to GL
 
     uint32_t framebuffer = 0;
     uint32_t renderbuffer = 0;

@@ -3,6 +3,7 @@
 #include "platform/objects/FatalError.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Occlusion.h"
 #include "platform/render/RenderTest.h"
 #include "platform/render/Sheet.h"
 #include "platform/render/Texture.h"
@@ -96,6 +97,30 @@ TEST_F(GraphicsTest, DrawsWhatIsOpaqueApartAndYetAsIfAllWereBlendedInOrder) {
         {{25, 50}, redUnderGreen * 0.5f + WHITE * 0.5f},
         {{75, 50}, BLUE * 0.5f + WHITE * 0.5f},
         {{175, 50}, RED * 0.5f + WHITE * 0.5f},
+    };
+    for (const auto& [point, color] : expected) {
+        EXPECT_THAT(picture.Pixel(point), LooksLike(color.WithAlpha(1))) << point.x << ", " << point.y;
+    }
+}
+
+// What two nearer opaque blocks hide between them is left out, blended or not; what shows at all, however little,
+// stays, and so does all that lies in front of them.
+TEST_F(GraphicsTest, HandsOnNothingThatNearerOpaqueBlocksHideWholly) {
+    AddBlock({{0.9f, 0.5f}, {1.1f, 0.7f}}, GREEN).SetSortingOrder(0);
+    AddBlock({{0.2f, 0.2f}, {0.4f, 0.4f}}, GREEN.WithAlpha(0.5f)).SetSortingOrder(1);
+    AddBlock({{1.5f, 1.5f}, {1.9f, 1.9f}}, GREEN).SetSortingOrder(2);
+    AddBlock({{0, 0}, {1, 1.8f}}, RED).SetSortingOrder(3);
+    AddBlock({{1, 0}, {1.8f, 1.8f}}, BLUE).SetSortingOrder(4);
+    AddBlock({{0.6f, 0.6f}, {0.8f, 0.8f}}, WHITE.WithAlpha(0.5f)).SetSortingOrder(5);
+
+    Occlusion occlusion;
+    occlusion.Sort(Graphics::BuildScene());
+    EXPECT_EQ(occlusion.OpaqueIndexCount(), 3 * 6);
+    EXPECT_EQ(occlusion.Indices().size() - occlusion.OpaqueIndexCount(), 6);
+
+    const Bitmap picture = Graphics::CaptureScene();
+    const std::pair<int2, Color> expected[] = {
+        {{185, 185}, GREEN}, {{100, 60}, BLUE}, {{99, 60}, RED}, {{30, 30}, RED}, {{70, 70}, RED * 0.5f + WHITE * 0.5f},
     };
     for (const auto& [point, color] : expected) {
         EXPECT_THAT(picture.Pixel(point), LooksLike(color.WithAlpha(1))) << point.x << ", " << point.y;
