@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <tuple>
 
 #include "Sheet.h"
 
@@ -86,6 +89,132 @@ std::vector<Point> Octagon(const SheetSprite& sprite) {
     polygon = Cut(polygon, 1, 1, highSum + diagonalReach);
     polygon = Cut(polygon, -1, 1, -(lowDifference - diagonalReach));
     polygon = Cut(polygon, 1, -1, highDifference + diagonalReach);
+    return polygon;
+}
+
+double SignedArea(const std::vector<Point>& polygon) {
+    double twice = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point& from = polygon[i];
+        const Point& to = polygon[(i + 1) % polygon.size()];
+        twice += from[0] * to[1] - to[0] * from[1];
+    }
+    return twice / 2;
+}
+
+double Cross(const Point& o, const Point& a, const Point& b) {
+    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
+}
+
+// The convex hull of the corners of the texels that show, their two ends on each row being enough.
+std::vector<Point> Hull(const SheetSprite& sprite) {
+    std::vector<Point> points;
+    for (int y = 0; y < sprite.texelHeight; ++y) {
+        int first = sprite.texelWidth, last = -1;
+        for (int x = 0; x < sprite.texelWidth; ++x) {
+            if (!Shows(sprite, x, y)) continue;
+            first = std::min(first, x);
+            last = x;
+        }
+        if (last < 0) continue;
+        for (const double x : {double(first), last + 1.0}) {
+            points.push_back({x, double(y)});
+            points.push_back({x, y + 1.0});
+        }
+    }
+    std::ranges::sort(points);
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    if (points.size() < 3) return {};
+    std::vector<Point> hull(2 * points.size());
+    size_t count = 0;
+    for (const Point& point : points) {
+        while (count >= 2 && Cross(hull[count - 2], hull[count - 1], point) <= 0) --count;
+        hull[count++] = point;
+    }
+    for (size_t i = points.size() - 1, lower = count + 1; i-- > 0;) {
+        while (count >= lower && Cross(hull[count - 2], hull[count - 1], points[i]) <= 0) --count;
+        hull[count++] = points[i];
+    }
+    hull.resize(count - 1);
+    return hull;
+}
+
+// Where the line from a through b, drawn on past b, meets the one from c through d, drawn on past d; if they do.
+std::optional<Point> Meeting(const Point& a, const Point& b, const Point& c, const Point& d) {
+    const auto cross = [](double ux, double uy, double vx, double vy) { return ux * vy - uy * vx; };
+    const double ux = b[0] - a[0], uy = b[1] - a[1], wx = d[0] - c[0], wy = d[1] - c[1];
+    const double denominator = cross(ux, uy, wx, wy);
+    if (std::abs(denominator) < 1e-12) return std::nullopt;
+    const double gapX = d[0] - b[0], gapY = d[1] - b[1];
+    const double s = cross(gapX, gapY, wx, wy) / denominator;
+    const double t = cross(gapX, gapY, ux, uy) / denominator;
+    if (s < 0 || t < 0) return std::nullopt;
+    return Point{b[0] + ux * s, b[1] + uy * s};
+}
+
+// The hull widened by the reach of filtering, as far as the rectangle goes, with its sides taken out one by one until
+// eight corners are left: each time the one whose neighbours, drawn on to meet, add the least. In texels; empty when
+// there is no such polygon.
+std::vector<Point> TightOutline(const SheetSprite& sprite) {
+    std::vector<Point> hull = Hull(sprite);
+    if (hull.size() < 3) return {};
+    if (SignedArea(hull) < 0) std::ranges::reverse(hull);
+
+    // Each side moved out by how far the square of the reach extends across it.
+    const size_t n = hull.size();
+    std::vector<std::array<Point, 2>> sides;
+    for (size_t i = 0; i < n; ++i) {
+        const Point& a = hull[i];
+        const Point& b = hull[(i + 1) % n];
+        const double length = std::hypot(b[0] - a[0], b[1] - a[1]);
+        const double nx = (b[1] - a[1]) / length, ny = -(b[0] - a[0]) / length;
+        const double out = REACH * (std::abs(nx) + std::abs(ny));
+        sides.push_back({Point{a[0] + nx * out, a[1] + ny * out}, Point{b[0] + nx * out, b[1] + ny * out}});
+    }
+    std::vector<Point> polygon;
+    for (size_t i = 0; i < n; ++i) {
+        const auto& [a, b] = sides[(i + n - 1) % n];
+        const auto& [c, d] = sides[i];
+        const double ux = b[0] - a[0], uy = b[1] - a[1], vx = d[0] - c[0], vy = d[1] - c[1];
+        const double denominator = ux * vy - uy * vx;
+        if (std::abs(denominator) < 1e-12) {
+            polygon.push_back(b);
+            continue;
+        }
+        const double s = ((c[0] - a[0]) * vy - (c[1] - a[1]) * vx) / denominator;
+        polygon.push_back({a[0] + ux * s, a[1] + uy * s});
+    }
+    const double width = sprite.texelWidth, height = sprite.texelHeight;
+    polygon = Cut(polygon, -1, 0, 0);
+    polygon = Cut(polygon, 1, 0, width);
+    polygon = Cut(polygon, 0, -1, 0);
+    polygon = Cut(polygon, 0, 1, height);
+    const auto same = [](const Point& a, const Point& b) { return std::hypot(a[0] - b[0], a[1] - b[1]) < 1e-6; };
+    polygon.erase(std::unique(polygon.begin(), polygon.end(), same), polygon.end());
+    while (polygon.size() > 1 && same(polygon.front(), polygon.back())) polygon.pop_back();
+
+    const auto inside = [&](const Point& p) {
+        return p[0] >= -1e-9 && p[0] <= width + 1e-9 && p[1] >= -1e-9 && p[1] <= height + 1e-9;
+    };
+    while (polygon.size() > 8) {
+        const size_t count = polygon.size();
+        double leastAdded = std::numeric_limits<double>::max();
+        size_t best = count;
+        Point bestMeeting{};
+        for (size_t i = 0; i < count; ++i) {
+            const Point& before = polygon[(i + count - 1) % count];
+            const Point& from = polygon[i];
+            const Point& to = polygon[(i + 1) % count];
+            const Point& after = polygon[(i + 2) % count];
+            const std::optional<Point> meeting = Meeting(before, from, after, to);
+            if (!meeting || !inside(*meeting)) continue;
+            const double added = std::abs(Cross(from, *meeting, to)) / 2;
+            if (added < leastAdded) std::tie(leastAdded, best, bestMeeting) = std::tuple(added, i, *meeting);
+        }
+        if (best == count) return {};
+        polygon[best] = bestMeeting;
+        polygon.erase(polygon.begin() + std::ptrdiff_t((best + 1) % count));
+    }
     return polygon;
 }
 
@@ -204,7 +333,11 @@ Coverage CoverageOf(const SheetSprite& sprite) {
             coverage.core = {core[0] * xScale, core[1] * yScale, core[2] * xScale, core[3] * yScale};
         }
     }
-    const std::vector<Point> octagon = Octagon(sprite);
+    std::vector<Point> octagon = Octagon(sprite);
+    if (std::vector<Point> tight = TightOutline(sprite); !tight.empty() && Area(tight) < Area(octagon)) {
+        if (SignedArea(tight) * SignedArea(octagon) < 0) std::ranges::reverse(tight);
+        octagon = std::move(tight);
+    }
     if (Area(octagon) > WORTHWHILE * sprite.texelWidth * sprite.texelHeight) return coverage;
     const double xScale = sprite.size[0] / double(sprite.texelWidth);
     const double yScale = sprite.size[1] / double(sprite.texelHeight);

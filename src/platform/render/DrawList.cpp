@@ -79,16 +79,18 @@ int HalvingsFor(const Sprite& sprite, std::span<const Vertex> corners) {
 // spares the rest of the sprite what that covers. The core needs the paint to be opaque; otherwise it would be blended
 // twice.
 void DrawList::AddSprite(const Sprite& sprite, const Affine& toWorld, const Paint& paint) {
-    const Vertex look = Painted(paint, paint.tint);
-    const bool core = !sprite.core.Empty() && Covers(sprite, true, {&look, 1});
-    AddParts(sprite, sprite.uv, sprite.Bounds(), toWorld, look, sprite.IsOpaque(), sprite.outline,
-             core ? sprite.core : Rect());
+    AddStretched(sprite, sprite.Bounds(), toWorld, paint);
 }
 
+// A part of the sprite has no outline; the whole of it, stretched, has the sprite's.
 void DrawList::AddStretched(const Sprite& sprite, const Rect& rect, const Affine& toWorld, const Paint& paint,
                             const Rect& part) {
-    AddQuad(sprite, {sprite.Uv(part.min), sprite.Uv(part.max)}, rect, toWorld, Painted(paint, paint.tint),
-            sprite.IsOpaque());
+    const Vertex look = Painted(paint, paint.tint);
+    if (part != Rect{{0, 0}, {1, 1}}) {
+        return AddQuad(sprite, {sprite.Uv(part.min), sprite.Uv(part.max)}, rect, toWorld, look, sprite.IsOpaque());
+    }
+    const bool core = !sprite.core.Empty() && Covers(sprite, true, {&look, 1});
+    AddParts(sprite, sprite.uv, rect, toWorld, look, sprite.IsOpaque(), sprite.outline, core ? sprite.core : Rect());
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Affine& toWorld, const Paint& paint,

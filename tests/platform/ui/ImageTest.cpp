@@ -16,6 +16,18 @@ protected:
         }
         return area;
     }
+
+    // What the drawn shapes span, whatever is trimmed off inside it.
+    static float2 DrawnSize() {
+        DrawList list;
+        DrawOrder::Current().Build(list, Canvas::REFERENCE_SIZE);
+        if (list.Vertices().empty()) return {};
+        Rect bounds{list.Vertices()[0].position, list.Vertices()[0].position};
+        for (const DrawList::Vertex& vertex : list.Vertices()) {
+            bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+        }
+        return bounds.Size();
+    }
 };
 
 TEST_F(ImageTest, EveryKindOfFillCoversItsShareOfTheRectangle) {
@@ -46,7 +58,8 @@ TEST_F(ImageTest, ANearlyEmptyBarShowsTheStartOfItsPictureUnsqueezed) {
 
 TEST_F(ImageTest, APreservedAspectFitsInsideAndADisabledCanvasDrawsNothing) {
     Box({}, {200, 100}).Add<Image>("ui/circle").preserveAspect = true;
-    EXPECT_NEAR(DrawnArea(), 10000, 1);
+    EXPECT_NEAR(DrawnSize().x, 100, 0.5f);
+    EXPECT_NEAR(DrawnSize().y, 100, 0.5f);
     canvas->SetEnabled(false);
     EXPECT_EQ(DrawnArea(), 0);
 }
