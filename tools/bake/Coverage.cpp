@@ -40,14 +40,19 @@ std::vector<Point> Cut(const std::vector<Point>& polygon, double a, double b, do
     return kept;
 }
 
-double Area(const std::vector<Point>& polygon) {
+// Positive when the corners turn from the x axis towards the y axis.
+double SignedArea(const std::vector<Point>& polygon) {
     double twice = 0;
     for (size_t i = 0; i < polygon.size(); ++i) {
         const Point& from = polygon[i];
         const Point& to = polygon[(i + 1) % polygon.size()];
         twice += from[0] * to[1] - to[0] * from[1];
     }
-    return std::abs(twice) / 2;
+    return twice / 2;
+}
+
+double Area(const std::vector<Point>& polygon) {
+    return std::abs(SignedArea(polygon));
 }
 
 bool Shows(const SheetSprite& sprite, int x, int y) {
@@ -90,16 +95,6 @@ std::vector<Point> Octagon(const SheetSprite& sprite) {
     polygon = Cut(polygon, -1, 1, -(lowDifference - diagonalReach));
     polygon = Cut(polygon, 1, -1, highDifference + diagonalReach);
     return polygon;
-}
-
-double SignedArea(const std::vector<Point>& polygon) {
-    double twice = 0;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Point& from = polygon[i];
-        const Point& to = polygon[(i + 1) % polygon.size()];
-        twice += from[0] * to[1] - to[0] * from[1];
-    }
-    return twice / 2;
 }
 
 double Cross(const Point& o, const Point& a, const Point& b) {
