@@ -9,7 +9,17 @@
 
 namespace {
 
-constexpr const char* VERTEX_SHADER = R"(#version 300 es
+// Every vertex lies on the screen (w is 1), so its values can be interpolated without perspective, which is the same
+// for less work on every pixel, where the driver takes that.
+constexpr const char* AFFINE = R"(#version 300 es
+#extension GL_NV_shader_noperspective_interpolation : require
+#define AFFINE noperspective
+)";
+constexpr const char* PERSPECTIVE = R"(#version 300 es
+#define AFFINE
+)";
+
+constexpr const char* VERTEX_SHADER = R"(
 uniform vec2 pixelSize;
 uniform vec2 texelSize;
 layout(location = 0) in vec2 position;
@@ -18,8 +28,8 @@ layout(location = 2) in vec4 vertexMultiply;
 layout(location = 3) in vec3 vertexAdd;
 layout(location = 4) in vec2 vertexEdge;
 layout(location = 5) in float depth;
-out vec2 uv;
-out vec4 multiply;
+AFFINE out vec2 uv;
+AFFINE out vec4 multiply;
 flat out vec3 add;
 flat out vec2 edge;
 
@@ -32,11 +42,11 @@ void main() {
 })";
 
 // One fetch and no branch: a software rasteriser pays for every instruction on every pixel.
-constexpr const char* FRAGMENT_SHADER = R"(#version 300 es
+constexpr const char* FRAGMENT_SHADER = R"(
 precision highp float;
 uniform highp sampler2D picture;
-in vec2 uv;
-in vec4 multiply;
+AFFINE in vec2 uv;
+AFFINE in vec4 multiply;
 flat in vec3 add;
 flat in vec2 edge;
 out vec4 color;
@@ -53,7 +63,9 @@ std::optional<GlContext> ContextUnlessThereIsOne() {
 
 void AttachShader(GLuint program, GLenum stage, const char* source) {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::array<const char*, 2> parts{
+        GlContext::Offers("GL_NV_shader_noperspective_interpolation") ? AFFINE : PERSPECTIVE, source};
+    glShaderSource(shader, GLsizei(parts.size()), parts.data(), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);

@@ -86,6 +86,10 @@ bool GlContext::Exists() {
     return SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext();
 }
 
+bool GlContext::Offers(const char* extension) {
+    return SDL_GL_ExtensionSupported(extension) == SDL_TRUE;
+}
+
 int2 GlContext::DrawableSize() const {
     int2 size;
     SDL_GL_GetDrawableSize(window, &size.x, &size.y);

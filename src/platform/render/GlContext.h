@@ -21,6 +21,8 @@ public:
     ~GlContext();
 
     static bool Exists();
+    // Whether the current context's driver offers an OpenGL ES extension.
+    static bool Offers(const char* extension);
 
     SDL_Window* Window() const { return window; }
     int2 DrawableSize() const;

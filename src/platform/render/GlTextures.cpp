@@ -1,30 +1,43 @@
 #include "platform/render/GlTextures.h"
 
 #include <fstream>
+#include <span>
 
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
+// after the core header, which it builds on
+#include <GLES2/gl2ext.h>
 
 #include "platform/objects/FatalError.h"
 #include "platform/render/Atlas.h"
+#include "platform/render/GlContext.h"
 #include "platform/render/Sheet.h"
 #include "platform/render/Texture.h"
 
 namespace {
 
-GLuint MakeTexture(int2 size) {
+GLuint MakeTexture(int2 size, bool blueFirst) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    if (blueFirst) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return name;
 }
 
-void Write(int2 position, int2 size, const void* texels) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, position.x, position.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+// Texels come in red first; with `blueFirst` they are turned round in place on the way.
+void Write(int2 position, int2 size, std::span<uint32_t> texels, bool blueFirst) {
+    if (blueFirst) {
+        for (uint32_t& texel : texels) texel = (texel & 0xff00ff00) | (texel >> 16 & 0xff) | (texel & 0xff) << 16;
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, position.x, position.y, size.x, size.y, blueFirst ? GL_BGRA_EXT : GL_RGBA,
+                    GL_UNSIGNED_BYTE, texels.data());
 }
 
 // Averages each square of four texels, in place and two channels at a time.
@@ -48,7 +61,7 @@ void Halve(uint32_t* texels, int2 size) {
     throw FatalError(page.file.string() + ": is missing or cut short");
 }
 
-void UploadArt(const Sheet::Pending::Art& art) {
+void UploadArt(const Sheet::Pending::Art& art, bool blueFirst) {
     const Atlas::Page& page = Atlas::Current().Pages()[size_t(art.page)];
     std::ifstream file;
     file.rdbuf()->pubsetbuf(nullptr, 0);
@@ -61,29 +74,33 @@ void UploadArt(const Sheet::Pending::Art& art) {
     if (!file) FailToRead(page);
 
     for (int done = 0; done < art.halvings; ++done) Halve(texels.data(), art.size >> done);
-    Write(art.position, art.size >> art.halvings, texels.data());
+    const int2 size = art.size >> art.halvings;
+    Write(art.position, size, std::span(texels).first(size_t(size.x * size.y)), blueFirst);
 }
 
-void UploadLetter(const Sheet::Pending::Letter& letter) {
+void UploadLetter(const Sheet::Pending::Letter& letter, bool blueFirst) {
     std::vector<uint32_t> texels(letter.field.texels.size());
     std::ranges::transform(letter.field.texels, texels.begin(), [](uint8_t value) { return value * 0x01010101u; });
-    Write(letter.position, letter.field.size, texels.data());
+    Write(letter.position, letter.field.size, texels, blueFirst);
 }
 
-GLuint UploadTexture(const Texture& texture) {
-    std::vector<uint8_t> texels = texture.Pixels().Bytes();
+GLuint UploadTexture(const Texture& texture, bool blueFirst) {
+    const std::vector<uint8_t> bytes = texture.Pixels().Bytes();
+    std::vector<uint32_t> texels(bytes.size() / 4);
     for (size_t i = 0; i < texels.size(); ++i) {
-        if (i % 4 != 3) texels[i] = uint8_t((texels[i] * texels[i | 3] + 127) / 255);
+        const uint8_t* const texel = &bytes[i * 4];
+        const auto premultiplied = [&](int channel) { return uint32_t((texel[channel] * texel[3] + 127) / 255); };
+        texels[i] = premultiplied(0) | premultiplied(1) << 8 | premultiplied(2) << 16 | uint32_t(texel[3]) << 24;
     }
-    const GLuint name = MakeTexture(texture.Size());
-    Write({}, texture.Size(), texels.data());
+    const GLuint name = MakeTexture(texture.Size(), blueFirst);
+    Write({}, texture.Size(), texels, blueFirst);
     return name;
 }
 
 }  // namespace
 
 // A broken page shows at the start, not when one of its sprites is first drawn.
-GlTextures::GlTextures() {
+GlTextures::GlTextures() : blueFirst(GlContext::Offers("GL_EXT_texture_format_BGRA8888")) {
     for (const Atlas::Page& page : Atlas::Current().Pages()) {
         std::error_code missing;
         const uintmax_t bytes = std::filesystem::file_size(page.file, missing);
@@ -106,8 +123,8 @@ void GlTextures::Update() {
     if (plan.Size() != sheetSize) RemakeSheet(plan.Size());
     glBindTexture(GL_TEXTURE_2D, sheet);
     const Sheet::Pending pending = plan.TakePending();
-    std::ranges::for_each(pending.art, UploadArt);
-    std::ranges::for_each(pending.letters, UploadLetter);
+    for (const Sheet::Pending::Art& art : pending.art) UploadArt(art, blueFirst);
+    for (const Sheet::Pending::Letter& letter : pending.letters) UploadLetter(letter, blueFirst);
 }
 
 int2 GlTextures::Bind(const Texture* texture) {
@@ -117,7 +134,7 @@ int2 GlTextures::Bind(const Texture* texture) {
     }
     const auto found = std::ranges::find_if(uploaded, [=](const Uploaded& entry) { return entry.texture == texture; });
     if (found == uploaded.end()) {
-        uploaded.push_back({texture, UploadTexture(*texture)});
+        uploaded.push_back({texture, UploadTexture(*texture, blueFirst)});
     } else {
         glBindTexture(GL_TEXTURE_2D, found->name);
     }
@@ -133,8 +150,8 @@ void GlTextures::RemakeSheet(int2 size) {
     }
 
     glDeleteTextures(1, &sheet);
-    sheet = MakeTexture(size);
+    sheet = MakeTexture(size, blueFirst);
     sheetSize = size;
-    const std::vector<uint32_t> white(Sheet::WHITE_SIZE * Sheet::WHITE_SIZE, ~0u);
-    Write({}, int2(Sheet::WHITE_SIZE), white.data());
+    std::vector<uint32_t> white(Sheet::WHITE_SIZE * Sheet::WHITE_SIZE, ~0u);
+    Write({}, int2(Sheet::WHITE_SIZE), white, blueFirst);
 }

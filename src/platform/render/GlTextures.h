@@ -30,6 +30,9 @@ private:
 
     void RemakeSheet(int2 size);
 
+    // Mesa's software rasteriser samples a texture that keeps blue first faster, so GL gets them so where it takes
+    // them.
+    bool blueFirst;
     uint32_t sheet = 0;
     int2 sheetSize;
     std::vector<Uploaded> uploaded;
