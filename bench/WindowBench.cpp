@@ -2,8 +2,10 @@
 // filled from a texture (tools/textured-window). Each runs as a child process, on the display if there is one and
 // otherwise on SDL's offscreen driver.
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 
 #include <benchmark/benchmark.h>
@@ -50,15 +52,20 @@ public:
 
     Command Bare() const { return {Assets::ProgramFolder() / "quorvant-bare-window"}; }
     Command Textured() const { return {Assets::ProgramFolder() / "quorvant-textured-window"}; }
+    // Each start plays from the staged saves, not from where the last one left off.
     Command Game(bool fullBoard = true) const {
-        const TempFolder& saves = fullBoard ? fullSaves : freshSaves;
+        for (const auto& entry : std::filesystem::directory_iterator(playing.Path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        std::filesystem::copy((fullBoard ? fullSaves : freshSaves).Path(), playing.Path());
         return {Assets::ProgramFolder() / "quorvant", "--verbose", "--size=540x960",
-                "--data-dir=" + saves.Path().string(), "--config=" + (saves / "config.json").string()};
+                "--data-dir=" + playing.Path().string(), "--config=" + (playing / "config.json").string()};
     }
 
 private:
     TempFolder fullSaves;
     TempFolder freshSaves;
+    TempFolder playing;
 };
 
 double MillisecondsToFirstFrame(const Command& command) {
@@ -99,16 +106,24 @@ BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 // While it plays, the game draws 60 frames a second and sleeps between them, so its use is that of its frames. Without
 // a GPU most of that is the rasteriser's, and the floor is a window that fills itself from a texture as often. The
-// argument is 0 for a fresh board, 1 for a full one.
+// argument is 0 for a fresh board, 1 for a full one. On a shared machine either figure can move by a tenth from one
+// watch to the next, so the floor and the game take turns, and their medians are set side by side.
 void CpuWhilePlaying(benchmark::State& state) {
+    constexpr int TURNS = 3;
     const bool fullBoard = state.range() != 0;
     const Programs programs;
     for (auto _ : state) {
-        const Use floor = UseOf(programs.Textured());
-        const Use game = UseOf(programs.Game(fullBoard));
-        state.SetLabel(fmt::format("{}; the main thread sleeps {:.0f} % of the time",
-                                   AgainstFloor(game.cpu.whole, floor.cpu.whole, "% of a core", fullBoard ? 2.5 : 2),
-                                   100 - game.cpu.mainThread));
+        std::vector<double> floor, game, mainThread;
+        for (int turn = 0; turn < TURNS; ++turn) {
+            floor.push_back(UseOf(programs.Textured()).cpu.whole);
+            const Use use = UseOf(programs.Game(fullBoard));
+            game.push_back(use.cpu.whole);
+            mainThread.push_back(use.cpu.mainThread);
+        }
+        const auto [lowest, highest] = std::ranges::minmax(game);
+        state.SetLabel(fmt::format("{} (the game {:.0f} to {:.0f}); the main thread sleeps {:.0f} % of the time",
+                                   AgainstFloor(Median(game), Median(floor), "% of a core", fullBoard ? 2.5 : 2),
+                                   lowest, highest, 100 - Median(mainThread)));
     }
 }
 BENCHMARK(CpuWhilePlaying)->ArgName("fullBoard")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
