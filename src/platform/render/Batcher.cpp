@@ -149,19 +149,23 @@ Batcher::~Batcher() {
     glDeleteProgram(program);
 }
 
+// The frame is drawn off screen, where the last one stays, and copied into the window.
 void Batcher::DrawToWindow(const DrawList& list, int2 origin) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (origin != int2()) {
-        Clear(Color::Hex(0x000000));
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(origin.x, origin.y, list.Size().x, list.Size().y);
-    }
-    Draw(list, origin);
-    glDisable(GL_SCISSOR_TEST);
+    DrawIntoTarget(list);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    if (origin != int2()) Clear(Color::Hex(0x000000));
+    const int2 end = origin + list.Size();
+    glBlitFramebuffer(0, 0, list.Size().x, list.Size().y, origin.x, origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
-// The window's framebuffer is bound again at the end, as presenting needs on some systems.
 void Batcher::DrawOffscreen(const DrawList& list) {
+    DrawIntoTarget(list);
+    glFinish();
+}
+
+// The window's framebuffer is bound again for drawing at the end, as presenting needs on some systems.
+void Batcher::DrawIntoTarget(const DrawList& list) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (offscreenSize != list.Size()) {
         offscreenSize = list.Size();
@@ -172,8 +176,7 @@ void Batcher::DrawOffscreen(const DrawList& list) {
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, offscreenSize.x, offscreenSize.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthbuffer);
     }
-    Draw(list, {});
-    glFinish();
+    Draw(list);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
 }
 
@@ -188,13 +191,34 @@ Bitmap Batcher::ReadOffscreen() const {
 }
 
 // The opaque triangles go first and nearest first, so that each pixel is shaded once by the nearest of them and the
-// depth test keeps everything else from what they cover.
-void Batcher::Draw(const DrawList& list, int2 origin) {
-    textures.Update();
-    glViewport(origin.x, origin.y, list.Size().x, list.Size().y);
-    Clear(list.background);
-    Fill(GL_ARRAY_BUFFER, list.Vertices());
+// depth test keeps everything else from what they cover. Where the target still shows what the list would draw, the
+// depth buffer starts at the nearest, so that nothing is drawn there either.
+void Batcher::Draw(const DrawList& list) {
+    glUseProgram(program);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    const bool texturesChanged = textures.Update();
+    glViewport(0, 0, list.Size().x, list.Size().y);
     occlusion.Sort(list);
+    repaint.Compare(occlusion, list.Size(), list.background, texturesChanged);
+    if (repaint.Everything()) {
+        Clear(list.background);
+    } else {
+        occlusion.LeaveOut([&](const Rect& bounds) { return repaint.Kept(bounds); });
+        glDepthMask(GL_TRUE);
+        glClearDepthf(0);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glClearDepthf(1);
+        glEnable(GL_SCISSOR_TEST);
+        for (const Rect& changed : repaint.Changed()) {
+            const int2 low(changed.min), high(changed.max);
+            glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+            Clear(list.background);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+    if (occlusion.Indices().empty()) return;
+    Fill(GL_ARRAY_BUFFER, list.Vertices());
     Fill(GL_ELEMENT_ARRAY_BUFFER, occlusion.Indices());
     glUniform2f(pixelSizeUniform, 1 / float(list.Size().x), 1 / float(list.Size().y));
 

@@ -6,9 +6,10 @@
 #include "platform/render/GlContext.h"
 #include "platform/render/GlTextures.h"
 #include "platform/render/Occlusion.h"
+#include "platform/render/Repaint.h"
 
-// Hands a DrawList to GL: the one shader, its buffers and the off-screen target, each with a depth buffer. It uses the
-// host's context, or else opens a hidden one.
+// Hands a DrawList to GL: the one shader, its buffers and the off-screen target with its depth buffer, which keeps the
+// last frame so that only what changes is drawn again. It uses the host's context, or else opens a hidden one.
 class Batcher {
 public:
     Batcher();
@@ -23,7 +24,8 @@ public:
     Bitmap ReadOffscreen() const;
 
 private:
-    void Draw(const DrawList& list, int2 origin);
+    void DrawIntoTarget(const DrawList& list);
+    void Draw(const DrawList& list);
 
     std::optional<GlContext> ownContext;
     GlTextures textures;
@@ -35,6 +37,7 @@ private:
     uint32_t vertexBuffer = 0;
     uint32_t indexBuffer = 0;
     Occlusion occlusion;  // what goes to GL
+    Repaint repaint;      // and where
 
     uint32_t framebuffer = 0;
     uint32_t renderbuffer = 0;

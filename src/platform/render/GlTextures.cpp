@@ -113,18 +113,20 @@ GlTextures::~GlTextures() {
     for (const Uploaded& entry : uploaded) glDeleteTextures(1, &entry.name);
 }
 
-void GlTextures::Update() {
-    std::erase_if(uploaded, [](const Uploaded& entry) {
-        if (!entry.texture) glDeleteTextures(1, &entry.name);
-        return !entry.texture;
-    });
+bool GlTextures::Update() {
+    const bool freed = std::erase_if(uploaded, [](const Uploaded& entry) {
+                           if (!entry.texture) glDeleteTextures(1, &entry.name);
+                           return !entry.texture;
+                       }) > 0;
 
     Sheet& plan = Sheet::Current();
-    if (plan.Size() != sheetSize) RemakeSheet(plan.Size());
+    const bool remade = plan.Size() != sheetSize;
+    if (remade) RemakeSheet(plan.Size());
     glBindTexture(GL_TEXTURE_2D, sheet);
     const Sheet::Pending pending = plan.TakePending();
     for (const Sheet::Pending::Art& art : pending.art) UploadArt(art, blueFirst);
     for (const Sheet::Pending::Letter& letter : pending.letters) UploadLetter(letter, blueFirst);
+    return freed || remade || !pending.art.empty() || !pending.letters.empty();
 }
 
 int2 GlTextures::Bind(const Texture* texture) {

@@ -16,8 +16,9 @@ public:
     GlTextures& operator=(const GlTextures&) = delete;
     ~GlTextures();
 
-    // Takes in the newly placed sprites and glyphs, and frees the textures whose owners are gone.
-    void Update();
+    // Takes in the newly placed sprites and glyphs, and frees the textures whose owners are gone. True when any texel
+    // that a list could show has changed.
+    bool Update();
 
     // Binds a texture, or the sheet for none, and gives its size.
     int2 Bind(const Texture* texture);

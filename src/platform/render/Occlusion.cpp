@@ -37,6 +37,7 @@ std::optional<Rect> UprightRectangle(std::span<const Vertex, 4> corners) {
 }  // namespace
 
 void Occlusion::Sort(const DrawList& list) {
+    sorted = &list;
     size = list.Size();
     grid = (size + CELL - 1) / CELL;
     masks.assign(size_t(grid.x) * size_t(grid.y), 0);

@@ -20,10 +20,15 @@ public:
     // The opaque triangles nearest first, then the blended ones in order.
     void Sort(const DrawList& list);
 
+    const std::vector<DrawList::Vertex>& Vertices() const { return sorted->Vertices(); }
     const std::vector<uint32_t>& Indices() const { return indices; }
     size_t OpaqueIndexCount() const { return opaqueCount; }
     // The list's batches, with their indices counted from the first blended one.
     const std::vector<DrawList::Batch>& Batches() const { return batches; }
+
+    // Leaves out, too, the triangles whose bounds in pixels `kept(bounds)` says the target already shows.
+    template <class Kept>
+    void LeaveOut(const Kept& kept);
 
 private:
     using Triangle = std::array<const DrawList::Vertex*, 3>;
@@ -32,6 +37,7 @@ private:
     void SetCovered(size_t cell, uint64_t bits, float depth);
     bool Hidden(const Triangle& triangle) const;
 
+    const DrawList* sorted = nullptr;
     int2 size;
     int2 grid;
     std::vector<uint64_t> masks;     // a bit for each pixel, row by row from the bottom
@@ -41,3 +47,26 @@ private:
     size_t opaqueCount = 0;
     std::vector<DrawList::Batch> batches;
 };
+
+template <class Kept>
+void Occlusion::LeaveOut(const Kept& kept) {
+    const std::vector<DrawList::Vertex>& vertices = Vertices();
+    const auto shown = [&](const uint32_t* order) {
+        const float2 a = vertices[order[0]].position, b = vertices[order[1]].position, c = vertices[order[2]].position;
+        return !kept(Rect{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))});
+    };
+    std::vector<uint32_t> left;
+    for (size_t i = 0; i < opaqueCount; i += 3) {
+        if (shown(&indices[i])) left.insert(left.end(), &indices[i], &indices[i + 3]);
+    }
+    const size_t opaqueLeft = left.size();
+    for (DrawList::Batch& batch : batches) {
+        const uint32_t first = uint32_t(left.size() - opaqueLeft);
+        for (size_t i = opaqueCount + batch.firstIndex; i < opaqueCount + batch.firstIndex + batch.indexCount; i += 3) {
+            if (shown(&indices[i])) left.insert(left.end(), &indices[i], &indices[i + 3]);
+        }
+        batch = {batch.texture, first, uint32_t(left.size() - opaqueLeft) - first};
+    }
+    indices = std::move(left);
+    opaqueCount = opaqueLeft;
+}

@@ -1,10 +1,13 @@
 #include <fstream>
+#include <functional>
 
 #include "platform/objects/FatalError.h"
+#include "platform/render/Batcher.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Occlusion.h"
 #include "platform/render/RenderTest.h"
+#include "platform/render/Repaint.h"
 #include "platform/render/Sheet.h"
 #include "platform/render/Texture.h"
 #include "platform/render/WorldText.h"
@@ -124,6 +127,53 @@ TEST_F(GraphicsTest, HandsOnNothingThatNearerOpaqueBlocksHideWholly) {
     };
     for (const auto& [point, color] : expected) {
         EXPECT_THAT(picture.Pixel(point), LooksLike(color.WithAlpha(1))) << point.x << ", " << point.y;
+    }
+}
+
+// A frame draws again only the tiles whose triangles have changed since the last, and what it keeps is what drawing
+// anew gives: after a move, a new colour, a shape added early (which moves the depth of all after it), and a blended
+// shape taken from under an opaque one to over it.
+TEST_F(GraphicsTest, DrawsAgainOnlyWhatChangesAndKeepsWhatDrawingAnewGives) {
+    camera->background = BLUE;
+    AddBlock({{0, 0}, {2, 0.3f}}, GREEN);
+    SpriteRenderer& moving = AddBlock({{0.2f, 0.2f}, {0.5f, 0.5f}}, RED.WithAlpha(0.5f));
+    SpriteRenderer& cover = AddBlock({{1.2f, 1.2f}, {1.6f, 1.6f}}, WHITE);
+    SpriteRenderer& under = AddBlock({{1.3f, 1.3f}, {1.8f, 1.8f}}, RED.WithAlpha(0.5f));
+    under.SetSortingOrder(-1);
+
+    Occlusion occlusion;
+    Repaint repaint;
+    const auto compare = [&] {
+        occlusion.Sort(Graphics::BuildScene());
+        repaint.Compare(occlusion, {200, 200}, BLUE, false);
+    };
+    compare();
+    EXPECT_TRUE(repaint.Everything());
+    compare();
+    EXPECT_FALSE(repaint.Everything());
+    EXPECT_THAT(repaint.Changed(), testing::IsEmpty());
+    moving.Owner().SetPosition({0.4f, 0.35f, 0});
+    compare();
+    ASSERT_THAT(repaint.Changed(), testing::SizeIs(1));  // the tiles of where it was and is, 20 to 55 pixels up
+    EXPECT_EQ(repaint.Changed()[0], (Rect{{16, 16}, {64, 64}}));
+
+    const std::function<void()> changes[] = {
+        [&] {
+            moving.Owner().SetPosition({0.7f, 0.9f, 0});
+        },
+        [&] { cover.color = GREEN; },
+        [&] {
+            AddBlock({{0.1f, 1.7f}, {0.3f, 1.9f}}, WHITE).SetSortingOrder(-5);
+        },
+        [&] { under.SetSortingOrder(1); },
+    };
+    Graphics::CaptureScene();
+    for (const auto& change : changes) {
+        change();
+        const Bitmap kept = Graphics::CaptureScene();
+        Batcher anew;
+        anew.DrawOffscreen(Graphics::BuildScene());
+        EXPECT_EQ(kept.Bytes(), anew.ReadOffscreen().Bytes());
     }
 }
 
