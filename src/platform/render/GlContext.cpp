@@ -114,7 +114,7 @@ void GlContext::Open(const std::string& title, int2 size) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);  // the Batcher hides what lies under opaque shapes with it
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the Batcher draws off screen, with a depth buffer of its own
 
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
