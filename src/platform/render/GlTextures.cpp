@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <span>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
@@ -122,11 +123,12 @@ bool GlTextures::Update() {
     Sheet& plan = Sheet::Current();
     const bool remade = plan.Size() != sheetSize;
     if (remade) RemakeSheet(plan.Size());
+    const bool startedOver = std::exchange(sheetGeneration, plan.Generation()) != plan.Generation();
     glBindTexture(GL_TEXTURE_2D, sheet);
     const Sheet::Pending pending = plan.TakePending();
     for (const Sheet::Pending::Art& art : pending.art) UploadArt(art, blueFirst);
     for (const Sheet::Pending::Letter& letter : pending.letters) UploadLetter(letter, blueFirst);
-    return freed || remade || !pending.art.empty() || !pending.letters.empty();
+    return freed || remade || startedOver;
 }
 
 int2 GlTextures::Bind(const Texture* texture) {

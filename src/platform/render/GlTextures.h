@@ -16,8 +16,8 @@ public:
     GlTextures& operator=(const GlTextures&) = delete;
     ~GlTextures();
 
-    // Takes in the newly placed sprites and glyphs, and frees the textures whose owners are gone. True when any texel
-    // that a list could show has changed.
+    // Takes in the newly placed sprites and glyphs, and frees the textures whose owners are gone. True when a texel
+    // that the last list could have shown may have changed: new places on the sheet are never among those.
     bool Update();
 
     // Binds a texture, or the sheet for none, and gives its size.
@@ -36,5 +36,6 @@ private:
     bool blueFirst;
     uint32_t sheet = 0;
     int2 sheetSize;
+    uint32_t sheetGeneration = 0;
     std::vector<Uploaded> uploaded;
 };

@@ -57,6 +57,9 @@ public:
     }
 
     int2 Size() const { return {WIDTH, height}; }
+    // Goes up each time it starts over. Until then a place, once given, keeps what was put there, and a new one lies
+    // where nothing given before reaches, padding and filtering included.
+    uint32_t Generation() const { return generation; }
     Pending TakePending() { return std::exchange(pending, {}); }
 
 private:

@@ -2,7 +2,6 @@
 #include <functional>
 
 #include "platform/objects/FatalError.h"
-#include "platform/render/Batcher.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Occlusion.h"
@@ -131,8 +130,8 @@ TEST_F(GraphicsTest, HandsOnNothingThatNearerOpaqueBlocksHideWholly) {
 }
 
 // A frame draws again only the tiles whose triangles have changed since the last, and what it keeps is what drawing
-// anew gives: after a move, a new colour, a shape added early (which moves the depth of all after it), and a blended
-// shape taken from under an opaque one to over it.
+// anew gives: after a move, a new colour, a shape added early (which moves the depth of all after it), a blended shape
+// taken from under an opaque one to over it, and art and letters that take new places on the sheet.
 TEST_F(GraphicsTest, DrawsAgainOnlyWhatChangesAndKeepsWhatDrawingAnewGives) {
     camera->background = BLUE;
     AddBlock({{0, 0}, {2, 0.3f}}, GREEN);
@@ -157,6 +156,13 @@ TEST_F(GraphicsTest, DrawsAgainOnlyWhatChangesAndKeepsWhatDrawingAnewGives) {
     ASSERT_THAT(repaint.Changed(), testing::SizeIs(1));  // the tiles of where it was and is, 20 to 55 pixels up
     EXPECT_EQ(repaint.Changed()[0], (Rect{{16, 16}, {64, 64}}));
 
+    // A new background draws everything again, twice.
+    const auto drawnAnew = [&] {
+        camera->background = BLACK;
+        Graphics::CaptureScene();
+        camera->background = BLUE;
+        return Graphics::CaptureScene();
+    };
     const std::function<void()> changes[] = {
         [&] {
             moving.Owner().SetPosition({0.7f, 0.9f, 0});
@@ -166,14 +172,18 @@ TEST_F(GraphicsTest, DrawsAgainOnlyWhatChangesAndKeepsWhatDrawingAnewGives) {
             AddBlock({{0.1f, 1.7f}, {0.3f, 1.9f}}, WHITE).SetSortingOrder(-5);
         },
         [&] { under.SetSortingOrder(1); },
+        [&] {
+            Spawn<SpriteRenderer>("icons/coin").Owner().SetPosition({0.5f, 1.4f, 0});
+        },
+        [&] {
+            Spawn<WorldText>(TextStyle::Outlined(30), "Qz").Owner().SetPosition({1.5f, 0.6f, 0});
+        },
     };
     Graphics::CaptureScene();
     for (const auto& change : changes) {
         change();
         const Bitmap kept = Graphics::CaptureScene();
-        Batcher anew;
-        anew.DrawOffscreen(Graphics::BuildScene());
-        EXPECT_EQ(kept.Bytes(), anew.ReadOffscreen().Bytes());
+        EXPECT_EQ(kept.Bytes(), drawnAnew().Bytes());
     }
 }
 
