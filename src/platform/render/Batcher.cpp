@@ -157,6 +157,7 @@ void Batcher::DrawToWindow(const DrawList& list, int2 origin) {
     const int2 end = origin + list.Size();
     glBlitFramebuffer(0, 0, list.Size().x, list.Size().y, origin.x, origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Batcher::DrawOffscreen(const DrawList& list) {

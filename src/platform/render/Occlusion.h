@@ -56,14 +56,15 @@ void Occlusion::LeaveOut(const Kept& kept) {
         return !kept(Rect{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))});
     };
     std::vector<uint32_t> left;
+    const uint32_t* const all = indices.data();
     for (size_t i = 0; i < opaqueCount; i += 3) {
-        if (shown(&indices[i])) left.insert(left.end(), &indices[i], &indices[i + 3]);
+        if (shown(all + i)) left.insert(left.end(), all + i, all + i + 3);
     }
     const size_t opaqueLeft = left.size();
     for (DrawList::Batch& batch : batches) {
         const uint32_t first = uint32_t(left.size() - opaqueLeft);
         for (size_t i = opaqueCount + batch.firstIndex; i < opaqueCount + batch.firstIndex + batch.indexCount; i += 3) {
-            if (shown(&indices[i])) left.insert(left.end(), &indices[i], &indices[i + 3]);
+            if (shown(all + i)) left.insert(left.end(), all + i, all + i + 3);
         }
         batch = {batch.texture, first, uint32_t(left.size() - opaqueLeft) - first};
     }
