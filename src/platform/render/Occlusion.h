@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/render/DrawList.h"
@@ -44,6 +45,7 @@ private:
     std::vector<float> coveredFrom;  // a depth, or beyond any
 
     std::vector<uint32_t> indices;
+    std::vector<uint32_t> spare;  // what LeaveOut fills, kept from frame to frame
     size_t opaqueCount = 0;
     std::vector<DrawList::Batch> batches;
 };
@@ -55,7 +57,8 @@ void Occlusion::LeaveOut(const Kept& kept) {
         const float2 a = vertices[order[0]].position, b = vertices[order[1]].position, c = vertices[order[2]].position;
         return !kept(Rect{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))});
     };
-    std::vector<uint32_t> left;
+    std::vector<uint32_t>& left = spare;
+    left.clear();
     const uint32_t* const all = indices.data();
     for (size_t i = 0; i < opaqueCount; i += 3) {
         if (shown(all + i)) left.insert(left.end(), all + i, all + i + 3);
@@ -68,6 +71,6 @@ void Occlusion::LeaveOut(const Kept& kept) {
         }
         batch = {batch.texture, first, uint32_t(left.size() - opaqueLeft) - first};
     }
-    indices = std::move(left);
+    std::swap(indices, left);
     opaqueCount = opaqueLeft;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/render/Occlusion.h"
 
@@ -73,9 +74,9 @@ void Repaint::Compare(const Occlusion& sorted, int2 targetSize, const Color& tar
     if (!everything) {
         for (size_t tile = 0; tile < hashes.size(); ++tile) changedTiles[tile] = hashes[tile] != drawn[tile];
         // Runs of changed tiles, row by row; a run just like one in the row below makes that one taller.
-        std::vector<size_t> open;  // in `changed`, the rectangles that reach the row below
+        open.clear();  // in `changed`, the rectangles that reach the row below
         for (int row = 0; row < grid.y; ++row) {
-            std::vector<size_t> reaching;
+            reaching.clear();
             for (int column = 0; column < grid.x;) {
                 if (!changedTiles[size_t(row) * size_t(grid.x) + size_t(column)]) {
                     ++column;
@@ -96,10 +97,10 @@ void Repaint::Compare(const Occlusion& sorted, int2 targetSize, const Color& tar
                 }
                 column = end;
             }
-            open = std::move(reaching);
+            std::swap(open, reaching);
         }
     }
-    drawn = hashes;
+    std::swap(drawn, hashes);
 }
 
 bool Repaint::Kept(const Rect& bounds) const {

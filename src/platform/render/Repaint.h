@@ -35,4 +35,5 @@ private:
     std::vector<uint64_t> drawn;  // last time's
     std::vector<bool> changedTiles;
     std::vector<Rect> changed;
+    std::vector<size_t> open, reaching;  // while merging rows, kept from frame to frame
 };
