@@ -162,6 +162,13 @@ void CloudSave::DeleteBackup() {
     Files::Remove(DataPath());
 }
 
+namespace {
+
+constexpr std::string_view BACKUP_NAME = "data-combined.dat";
+const Files::Own BACKUP_FILE{BACKUP_NAME};
+
+}  // namespace
+
 std::filesystem::path CloudSave::DataPath() {
-    return FileUtils::GetDocumentPath("data-combined.dat");
+    return FileUtils::GetDocumentPath(BACKUP_NAME);
 }

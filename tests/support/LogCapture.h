@@ -22,6 +22,16 @@ public:
         return text;
     }
     bool Has(std::string_view part) const { return Text().find(part) != std::string::npos; }
+    int Count(std::string_view part) const {
+        const std::string all = Text();
+        int count = 0;
+        for (size_t at = all.find(part); at != std::string::npos; at = all.find(part, at + part.size())) ++count;
+        return count;
+    }
+    void Clear() {
+        const std::lock_guard guard(lock);
+        text.clear();
+    }
 
 private:
     mutable std::mutex lock;

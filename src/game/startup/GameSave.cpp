@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/achievements/AchievementStorage.h"
 #include "economy/achievements/AchievementSystem.h"
 #include "economy/artifacts/ArtifactManager.h"
 #include "economy/chests/ChestManager.h"
@@ -11,6 +12,7 @@
 #include "foundation/storage/FileUtils.h"
 #include "foundation/storage/PersistentDataStorage.h"
 #include "foundation/storage/PreslessData.h"
+#include "foundation/storage/SettingDataStorage.h"
 #include "foundation/storage/Settings.h"
 #include "foundation/util/Logger.h"
 #include "foundation/util/TimeUtils.h"
@@ -20,6 +22,18 @@
 #include "platform/device/Files.h"
 #include "platform/objects/Engine.h"
 #include "platform/objects/Guarded.h"
+
+namespace {
+
+// What the whole-game save writes: a start may remove what a kill left of these.
+const Files::Own SAVED_FILES{PersistentDataStorage::InstanceName,
+                             PreslessData::InstanceName,
+                             SettingDataStorage::InstanceName,
+                             AchievementStorage::InstanceName,
+                             "status.dat",
+                             "preferences.json"};
+
+}  // namespace
 
 void GameSave::Run() {
     Logger::Debug("SaveDataImmediately");

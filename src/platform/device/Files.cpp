@@ -39,7 +39,14 @@ struct OpenTransaction {
     int depth = 0;
     bool broken = false;          // a joined transaction ended without its commit
     std::vector<Change> changes;  // in the order they were asked for, each file once
+    std::vector<std::function<void()>> whenMade;
 };
+
+// Of the whole process, since they are named where the files are.
+std::vector<std::string>& OwnNames() {
+    static std::vector<std::string> names{std::string(Files::Transaction::RECORD_NAME)};
+    return names;
+}
 
 OpenTransaction& Open() {
     return EngineState<OpenTransaction>();
@@ -94,12 +101,27 @@ Stream OpenStream(const Path& file, const char* mode) {
     return {std::fopen(file.c_str(), mode), &std::fclose};
 }
 
-// Makes renames and removals last. Some file systems refuse, and by now the change cannot be taken back.
+// Makes renames and removals last. A file system that cannot flush a folder says so, and has nothing to flush.
 void FlushFolder(const Path& path) {
+    Before(Step::Flush, path);
     const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return;
-    fsync(folder);
+    Check(folder >= 0, "open", path);
+    const bool flushed = fsync(folder) == 0 || errno == EINVAL || errno == ENOTSUP;
+    const int cause = errno;
     close(folder);
+    errno = cause;
+    Check(flushed, "flush", path);
+}
+
+// For a change that has been made and cannot be taken back: it stands, and may not last a power cut.
+bool TryFlushFolder(const Path& path) {
+    try {
+        FlushFolder(path);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error(std::string("A change may not outlast a power cut: ") + error.what());
+        return false;
+    }
 }
 
 void WriteAndFlush(const Path& file, std::string_view bytes) {
@@ -116,7 +138,7 @@ void RenameOnly(const Path& from, const Path& to) {
 
 void Rename(const Path& from, const Path& to) {
     RenameOnly(from, to);
-    FlushFolder(to.parent_path());
+    TryFlushFolder(to.parent_path());
 }
 
 void Unlink(const Path& file) {
@@ -131,16 +153,78 @@ uint64_t CheckOf(std::string_view bytes) {
     return check;
 }
 
+constexpr std::string_view END_MARK = "end ";
+
+// The last line closes the record and holds the check of all before it, so that a record cut short anywhere reads as
+// damaged.
 std::string RecordOf(const std::vector<Change>& changes) {
     std::string lines;
     for (const Change& change : changes) {
         lines += change.replace ? fmt::format("replace {:016x} {}\n", change.check, change.name)
                                 : "remove " + change.name + "\n";
     }
-    return lines;
+    return lines + fmt::format("{}{:016x}\n", END_MARK, CheckOf(lines));
 }
 
-// The removal of the record need not last at once: were it to come back, the new content that it names is gone.
+struct DamagedRecord : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+// A file that the folder holds itself, not the folder, its parent or anything beyond.
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+std::optional<uint64_t> HexCheck(std::string_view text) {
+    uint64_t check = 0;
+    if (text.size() != 16) return std::nullopt;
+    for (const char digit : text) {
+        const int value = digit >= '0' && digit <= '9'   ? digit - '0'
+                          : digit >= 'a' && digit <= 'f' ? digit - 'a' + 10
+                                                         : -1;
+        if (value < 0) return std::nullopt;
+        check = check << 4 | uint64_t(value);
+    }
+    return check;
+}
+
+Change ParseLine(std::string_view line) {
+    constexpr std::string_view REPLACE = "replace ", REMOVE = "remove ";
+    Change change;
+    if (line.starts_with(REPLACE) && line.size() > REPLACE.size() + 17 && line[REPLACE.size() + 16] == ' ') {
+        const std::optional<uint64_t> check = HexCheck(line.substr(REPLACE.size(), 16));
+        if (!check) throw DamagedRecord("a line has no check");
+        change = {.name = std::string(line.substr(REPLACE.size() + 17)), .check = *check};
+    } else if (line.starts_with(REMOVE)) {
+        change = {.name = std::string(line.substr(REMOVE.size())), .replace = false};
+    } else {
+        throw DamagedRecord("a line is neither a replacement nor a removal");
+    }
+    if (!IsPlainName(change.name)) throw DamagedRecord("it names a file outside its folder");
+    return change;
+}
+
+// Every change of a record, or a DamagedRecord when the record is not whole.
+std::vector<Change> ChangesOf(std::string_view record) {
+    if (!record.ends_with('\n')) throw DamagedRecord("it is cut short");
+    const size_t last = record.rfind('\n', record.size() - 2) + 1;  // npos + 1 is 0
+    const std::string_view lines = record.substr(0, last);
+    const std::string_view mark = record.substr(last, record.size() - 1 - last);
+    if (!mark.starts_with(END_MARK) || HexCheck(mark.substr(END_MARK.size())) != CheckOf(lines)) {
+        throw DamagedRecord("it is cut short or altered");
+    }
+    std::vector<Change> changes;
+    for (size_t at = 0; at < lines.size();) {
+        const size_t next = lines.find('\n', at);
+        changes.push_back(ParseLine(lines.substr(at, next - at)));
+        at = next + 1;
+    }
+    return changes;
+}
+
+// The removal of the record need not last at once: were it to come back, the new content that it names is gone. Until
+// the folder has taken the renames, the record stays for the next set or start to finish.
 void CarryOut(const Path& folder, const std::vector<Change>& changes) {
     for (const Change& change : changes) {
         if (change.replace) {
@@ -149,36 +233,63 @@ void CarryOut(const Path& folder, const std::vector<Change>& changes) {
             Unlink(folder / change.name);
         }
     }
-    FlushFolder(folder);
-    Unlink(RecordIn(folder));
+    if (TryFlushFolder(folder)) Unlink(RecordIn(folder));
 }
 
-// The changes of a recorded set that are still to be made. A temporary file that holds something else belongs to a set
-// that was never recorded.
-std::vector<Change> StillToDo(const Path& folder) {
-    const Path record = RecordIn(folder);
-    std::istringstream lines(Files::Read(record).value_or(""));
+bool Holds(const Path& file, uint64_t check) {
+    const std::optional<std::string> bytes = Files::Read(file);
+    return bytes && CheckOf(*bytes) == check;
+}
+
+// The changes of a recorded set that are still to be made. Each new content is either still beside its file or
+// already in place; were it neither, the record would not be the set's that prepared what lies beside the files.
+std::vector<Change> StillToDo(const Path& folder, const std::vector<Change>& recorded) {
     std::vector<Change> changes;
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream words(line);
-        Change change;
-        std::string kind;
-        words >> kind;
-        if (kind == "replace") words >> std::hex >> change.check;
-        change.replace = kind == "replace";
-        std::getline(words >> std::ws, change.name);
-        if ((kind != "replace" && kind != "remove") || !words || change.name.empty()) {
-            throw std::runtime_error("Cannot understand " + record.string());
+    for (const Change& change : recorded) {
+        if (!change.replace || Holds(TemporaryOf(folder / change.name), change.check)) {
+            changes.push_back(change);
+        } else if (!Holds(folder / change.name, change.check)) {
+            throw DamagedRecord(change.name + " has neither its new content nor its old");
         }
-        const std::optional<std::string> prepared =
-            change.replace ? Files::Read(TemporaryOf(folder / change.name)) : std::nullopt;
-        if (!change.replace || (prepared && CheckOf(*prepared) == change.check)) changes.push_back(change);
     }
     return changes;
 }
 
+// Bookkeeping that the game wrote itself never keeps it from starting: a damaged record is kept for a look, and what
+// it prepared is thrown away.
+void SetAside(const Path& folder, const std::string& record, const DamagedRecord& damage) {
+    Log::Error(
+        fmt::format("The record of the last save is damaged ({}): it is set aside as {}.damaged, and the files "
+                    "stay as they are",
+                    damage.what(), Files::Transaction::RECORD_NAME));
+    std::istringstream lines(record);
+    for (std::string line; std::getline(lines, line);) {
+        try {
+            const Change change = ParseLine(line);
+            if (change.replace) unlink(TemporaryOf(folder / change.name).c_str());
+        } catch (const DamagedRecord&) {
+            // It names nothing of this folder's.
+        }
+    }
+    Files::MoveAside(RecordIn(folder));
+    Unlink(RecordIn(folder));  // an empty one, which MoveAside leaves
+}
+
 void FinishRecordedSet(const Path& folder) {
-    CarryOut(folder, StillToDo(folder));
+    const std::string record = Files::Read(RecordIn(folder)).value_or("");
+    std::vector<Change> changes;
+    try {
+        changes = StillToDo(folder, ChangesOf(record));
+    } catch (const DamagedRecord& damage) {
+        return SetAside(folder, record, damage);
+    }
+    CarryOut(folder, changes);
+}
+
+bool IsOwnTemporary(const std::string& name) {
+    if (!name.ends_with(".tmp")) return false;
+    return std::ranges::any_of(
+        OwnNames(), [&](const std::string& own) { return name.starts_with(own) && name[own.size()] == '.'; });
 }
 
 bool HasContent(const Path& file) {
@@ -234,12 +345,20 @@ void Files::Transaction::Commit() {
     Before(Step::Write, record);
     try {
         WriteAndFlush(TemporaryOf(record), RecordOf(open.changes));
-        Rename(TemporaryOf(record), record);
+        RenameOnly(TemporaryOf(record), record);
     } catch (...) {
         unlink(TemporaryOf(record).c_str());
         throw;
     }
+    try {
+        FlushFolder(open.folder);
+    } catch (...) {
+        // Should the record come back all the same, a start finds none of the new content and sets it aside.
+        unlink(record.c_str());
+        throw;
+    }
 
+    for (const std::function<void()>& made : std::exchange(open.whenMade, {})) made();
     const std::vector<Change> changes = std::exchange(open.changes, {});
     try {
         CarryOut(open.folder, changes);
@@ -256,7 +375,19 @@ void Files::Transaction::Recover(const Path& folder) {
     }
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
-        if (entry.path().extension() == ".tmp") unlink(entry.path().c_str());
+        if (IsOwnTemporary(entry.path().filename())) unlink(entry.path().c_str());
+    }
+}
+
+Files::Own::Own(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) OwnNames().emplace_back(name);
+}
+
+void Files::WhenMade(const Path& file, std::function<void()> made) {
+    if (Covered(file)) {
+        Open().whenMade.push_back(std::move(made));
+    } else {
+        made();
     }
 }
 
@@ -318,7 +449,7 @@ void Files::Remove(const Path& file) {
         return;
     }
     Unlink(file);
-    FlushFolder(file.parent_path());
+    TryFlushFolder(file.parent_path());
 }
 
 void Files::MoveAside(const Path& file) {

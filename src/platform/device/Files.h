@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ public:
     // beside the file, where Read and Exists already find it. Commit makes a record of the set, durably, and then
     // carries it out. A start that finds the record finishes the set, and without one it throws away what was
     // prepared. A transaction opened within another joins it, and the outer one commits both.
+    //
+    // A record is carried out whole or not at all: only one that is complete, names plain files of its folder and
+    // finds the new content of each file, beside it or already in place. Any other is set aside as
+    // "saves.commit.damaged", and the files stay as they are.
     class Transaction {
     public:
         static constexpr std::string_view RECORD_NAME = "saves.commit";
@@ -34,12 +39,24 @@ public:
         void Commit();
 
         // For the start of the process, before anything reads the folder: finishes a set whose record is there, and
-        // removes every temporary file. Throws a FatalError when the set cannot be finished.
+        // removes the temporary files of the folder's own files (see Own). Throws a FatalError when the disk will not
+        // let a sound record be finished.
         static void Recover(const Path& folder);
 
     private:
         bool committed = false;
     };
+
+    // Names files that the game writes into its data folder. A start removes only the temporary files that were left
+    // of these and of their copies ("<name>.tmp", "<name>.p0.tmp", "<name>.damaged.2.tmp"), and of the record.
+    class Own {
+    public:
+        Own(std::initializer_list<std::string_view> names);
+    };
+
+    // Runs `made` once the change just prepared for `file` counts as made: at once outside a transaction, and within
+    // one when its record is in place. When the set fails, `made` never runs.
+    static void WhenMade(const Path& file, std::function<void()> made);
 
     static bool Exists(const Path& file);
 
@@ -63,8 +80,8 @@ public:
     static bool Sealed();
 
     // Lets a test fail, or end the process, just before any step that touches the disk. `file` is the one that the
-    // step is for, never the temporary one. The hook lasts as long as the running engine.
-    enum class Step { Read, Write, Rename, Remove };
+    // step is for, never the temporary one, and for a Flush the folder. The hook lasts as long as the running engine.
+    enum class Step { Read, Write, Rename, Remove, Flush };
     using Hook = std::function<void(Step step, const Path& file)>;
     static void SetHook(Hook hook);
 };

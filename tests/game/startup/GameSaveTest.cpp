@@ -142,7 +142,8 @@ TEST_F(GameSaveTest, AFailureAtAnyStepLeavesEveryFileOldOrEveryFileNewAtTheNextS
         EXPECT_EQ(PreslessData::Instance().Gems(), 420);
         EXPECT_EQ(Kestrom::Settings::CurrentLevel(), 57);
     }
-    EXPECT_EQ(failures, files.size() + 2) << "each file and the record can fail, and then nothing has changed";
+    EXPECT_EQ(failures, files.size() + 3)
+        << "each file, the record and the folder's flush of it can fail, and then nothing has changed";
     EXPECT_TRUE(log.Has("Save data error disk full"));
 }
 

@@ -8,21 +8,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const Files::Own OWN_FILES{"a", "b", "c", "d", "e"};
+
+uint64_t CheckOf(const std::string& bytes) {
+    uint64_t check = 14695981039346656037ull;
+    for (const char byte : bytes) check = (check ^ uint8_t(byte)) * 1099511628211ull;
+    return check;
+}
+
+// A record as a set writes it, complete and checked, of whatever lines a test wants in it.
+std::string RecordOf(const std::string& lines) {
+    return lines + fmt::format("end {:016x}\n", CheckOf(lines));
+}
+
 class FilesTest : public EngineTest {
 protected:
     // As the disk holds it, past whatever a transaction has prepared.
     std::string OnDisk(const std::string& name) const {
-        std::ifstream stream(folder / name, std::ios::binary);
+        std::ifstream stream(options.dataDir / name, std::ios::binary);
         return stream ? std::string(std::istreambuf_iterator(stream), {}) : "(none)";
     }
 
     void Put(const std::string& name, const std::string& bytes) const {
-        std::ofstream(folder / name, std::ios::binary) << bytes;
+        std::ofstream(options.dataDir / name, std::ios::binary) << bytes;
     }
 
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const auto& file : fs::directory_iterator(folder.Path())) names.push_back(file.path().filename());
+        for (const auto& file : fs::directory_iterator(options.dataDir)) names.push_back(file.path().filename());
         std::ranges::sort(names);
         std::erase(names, "quorvant.log");
         return names;
@@ -94,8 +107,13 @@ TEST_F(FilesTest, AStartFinishesARecordedSetAndThrowsAwayWhatWasOnlyPrepared) {
     EXPECT_EQ(OnDisk("a") + OnDisk("b") + OnDisk("c"), "newoldold");
 
     Put("d.tmp", "from a set that was never recorded");
+    Put("d.damaged.2.tmp", "from a set that was never recorded");
+    Put("notes.tmp", "nobody's business");
+    Put("dd.tmp", "nobody's business");
     Restart();
-    EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "dd.tmp", "notes.tmp"}));
+    fs::remove(folder / "dd.tmp");
+    fs::remove(folder / "notes.tmp");
     EXPECT_EQ(OnDisk("a") + OnDisk("b"), "newnew");
 
     // The record of a finished set can come back after a power cut, and must not take in a later set.
@@ -113,6 +131,102 @@ TEST_F(FilesTest, AStartFinishesARecordedSetAndThrowsAwayWhatWasOnlyPrepared) {
         files.Commit();
     }
     EXPECT_THROW(Restart(), FatalError);
+}
+
+TEST_F(FilesTest, ARecordThatIsNotWholeOrNamesFilesElsewhereIsSetAsideAndTouchesNothing) {
+    options.dataDir = folder / "data";  // so that what lies beside it is the test's too
+    fs::create_directory(options.dataDir);
+    const auto prepared = [&](const std::string& name) {
+        return fmt::format("replace {:016x} {}\n", CheckOf("new"), name);
+    };
+    const std::string whole = prepared("a") + prepared("b") + "remove c\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"cut at a line end", whole.substr(0, whole.find('\n') + 1)},
+        {"cut before its end", RecordOf(whole).substr(0, RecordOf(whole).size() - 1)},
+        {"altered", RecordOf(whole).replace(whole.find("remove"), 6, "rename")},
+        {"junk", "\x01\xff not a record"},
+        {"empty", ""},
+        {"a removal elsewhere", RecordOf(whole + "remove ../victim\n")},
+        {"an absolute path", RecordOf(whole + "remove " + (folder / "elsewhere").string() + "\n")},
+        {"a replacement elsewhere", RecordOf(whole + prepared("../target"))},
+        {"a new content that is gone", RecordOf(whole + prepared("d"))},
+    };
+    for (const auto& [what, record] : cases) {
+        SCOPED_TRACE(what);
+        for (const char* name : {"a", "b", "c"}) Put(name, "old");
+        for (const char* name : {"a.tmp", "b.tmp"}) Put(name, "new");
+        for (const char* name : {"../victim", "../elsewhere", "../target"}) Put(name, "theirs");
+        Put("../target.tmp", "new");
+        Put(std::string(Files::Transaction::RECORD_NAME), record);
+        log.Clear();
+
+        EXPECT_NO_THROW(Restart());
+        EXPECT_EQ(OnDisk("a") + OnDisk("b") + OnDisk("c"), "oldoldold");
+        EXPECT_EQ(OnDisk("../victim") + OnDisk("../elsewhere") + OnDisk("../target") + OnDisk("../target.tmp"),
+                  "theirstheirstheirsnew");
+        std::vector<std::string> expected{"a", "b", "c", "saves.commit.damaged"};
+        if (record.empty()) expected.pop_back();  // holds nothing to keep
+        EXPECT_EQ(Names(), expected);
+        EXPECT_EQ(log.Count("The record of the last save is damaged"), 1);
+        fs::remove(options.dataDir / "saves.commit.damaged");
+    }
+
+    // Found in the midst of the game, it keeps no later set from being made.
+    Put(std::string(Files::Transaction::RECORD_NAME), "junk");
+    {
+        Files::Transaction files(options.dataDir);
+        Files::Replace(options.dataDir / "a", "newer");
+        files.Commit();
+    }
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "c", "saves.commit.damaged"}));
+    EXPECT_EQ(OnDisk("a"), "newer");
+
+    // A whole record whose first change is already made goes on with the rest.
+    Put(std::string(Files::Transaction::RECORD_NAME), RecordOf(whole));
+    Put("a", "new");
+    Put("b.tmp", "new");
+    Restart();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "saves.commit.damaged"}));
+    EXPECT_EQ(OnDisk("a") + OnDisk("b"), "newnew");
+}
+
+TEST_F(FilesTest, ASetCountsOnceTheFolderHasTakenItsRecord) {
+    Put("a", "old");
+    const auto failFlush = [](int which) {
+        Files::SetHook([which, flushes = 0](Files::Step step, const Files::Path&) mutable {
+            if (step == Files::Step::Flush && ++flushes == which)
+                throw std::system_error(ENOSPC, std::generic_category());
+        });
+    };
+    bool made = false;
+    const auto prepare = [&] {
+        Files::Replace(folder / "a", "new");
+        Files::WhenMade(folder / "a", [&] { made = true; });
+    };
+
+    failFlush(1);  // of the record
+    {
+        Files::Transaction files(folder.Path());
+        prepare();
+        EXPECT_THROW(files.Commit(), std::system_error);
+    }
+    EXPECT_FALSE(made);
+    EXPECT_EQ(Names(), std::vector<std::string>{"a"});
+    EXPECT_EQ(OnDisk("a"), "old");
+
+    failFlush(2);  // of the renames: the set is made, and its record stays until a flush has taken them
+    {
+        Files::Transaction files(folder.Path());
+        prepare();
+        EXPECT_NO_THROW(files.Commit());
+    }
+    EXPECT_TRUE(made);
+    EXPECT_TRUE(log.Has("may not outlast a power cut"));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a", "saves.commit"}));
+    Files::SetHook({});
+    Restart();
+    EXPECT_EQ(Names(), std::vector<std::string>{"a"});
+    EXPECT_EQ(OnDisk("a"), "new");
 }
 
 }  // namespace
