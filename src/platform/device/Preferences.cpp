@@ -1,5 +1,7 @@
 #include "platform/device/Preferences.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <variant>
 
@@ -19,7 +21,11 @@ using Values = std::map<std::string, Value, std::less<>>;
 
 std::optional<Value> FromJson(const nlohmann::json& json) {
     if (json.is_string()) return json.get<std::string>();
-    if (json.is_number_float()) return json.get<float>();
+    if (json.is_number_float()) {
+        const double value = json.get<double>();
+        if (std::abs(value) <= std::numeric_limits<float>::max()) return float(value);
+        return std::nullopt;
+    }
     if (json.is_number() && json.get<double>() == json.get<int>()) return json.get<int>();
     return std::nullopt;
 }
@@ -41,7 +47,7 @@ Files::Path BackupPath(std::string_view extension) {
 struct Store {
     SaveFile file{FilePath()};
     Values values;
-    std::optional<Values> onDisk;  // nothing when the file is damaged
+    std::optional<Values> onDisk;  // nothing when the file is damaged, or while a set that writes it is not made
 
     Store() {
         try {
@@ -135,8 +141,9 @@ void Preferences::Discard(std::string_view key, std::string_view problem) {
 void Preferences::Save() {
     Store& store = EngineState<Store>();
     if (store.onDisk == store.values) return;
+    store.onDisk.reset();
     store.file.Replace(Encode(store.values));
-    store.onDisk = store.values;
+    Files::WhenMade(store.file.Path(), [written = store.values] { EngineState<Store>().onDisk = written; });
 }
 
 void Preferences::Backup(std::string_view extension) {

@@ -29,14 +29,36 @@ TEST_F(PreferencesTest, KeepTheirTypesAndAreWrittenOnlyWhenChanged) {
     EXPECT_THROW(Preferences::Save(), std::runtime_error);
 }
 
+TEST_F(PreferencesTest, AreWrittenAgainAfterASetThatCarriedThemFailed) {
+    Files::SetHook([](Files::Step step, const Files::Path& file) {
+        if (step == Files::Step::Write && file.filename() == Files::Transaction::RECORD_NAME) {
+            throw std::system_error(ENOSPC, std::generic_category());
+        }
+    });
+    {
+        Files::Transaction files(folder.Path());
+        Preferences::SetInt("count", 5);
+        Preferences::Save();
+        EXPECT_THROW(files.Commit(), std::system_error);
+    }
+    Files::SetHook({});
+    Preferences::Save();
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 5);
+}
+
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndWhatIsGoodInItIsKept) {
-    const std::pair<const char*, int> cases[] = {
-        {R"({"count": 4)", 0}, {"[4]", 0}, {R"({"count": 4, "list": [], "huge": 4294967296})", 4}};
+    const std::pair<const char*, int> cases[] = {{R"({"count": 4)", 0},
+                                                 {"[4]", 0},
+                                                 {R"({"count": 4, "list": [], "huge": 4294967296})", 4},
+                                                 {R"({"count": 4, "volume": 1e39, "tiny": -1e39})", 4}};
     for (const auto& [text, count] : cases) {
         Restart();
         Files::Remove(folder / "preferences.json.damaged");
         Files::Replace(folder / "preferences.json", text);
         EXPECT_EQ(Preferences::GetInt("count"), count);
+        EXPECT_EQ(Preferences::GetFloat("volume", 3), 3);
         Preferences::Save();
         EXPECT_EQ(Files::Read(folder / "preferences.json.damaged"), text);
         EXPECT_NE(Files::Read(folder / "preferences.json"), text);
