@@ -2,7 +2,9 @@
 
 #include "backend/BackendPeer.h"
 #include "backend/CloudSave.h"
+#include "economy/achievements/AchievementSystem.h"
 #include "foundation/storage/SettingDataStorage.h"
+#include "foundation/storage/Settings.h"
 #include "game/startup/App.h"
 #include "game/startup/GameSave.h"
 #include "platform/crypto/Gzip.h"
@@ -52,6 +54,27 @@ TEST_F(CloudSaveTest, ABackupHoldsTheStoresAsTheyAreWhenWrittenAndIsNeverHalfRep
     CloudSave::DeleteBackup();
     CloudSave::DeleteBackup();
     EXPECT_FALSE(Files::Exists(CloudSave::DataPath()));
+}
+
+// Its own write of the achievements would take the place of what the unfinished save prepared for them.
+TEST_F(CloudSaveTest, TakingASnapshotBesideAnUnfinishedSaveLetsItBeFinished) {
+    GameSave::Run();
+    Kestrom::Settings::SetCoin(500);
+    AchievementSystem::Instance().TriggerEvent(AchievementEvent::MergeCard, 1);
+    Files::SetHook([](Files::Step step, const Files::Path& file) {
+        if (step == Files::Step::Rename && file.filename() != Files::Transaction::RECORD_NAME) {
+            throw std::runtime_error("The disk is full");
+        }
+    });
+    GameSave::Run();
+    Files::SetHook({});
+    ASSERT_TRUE(Files::Exists(folder / Files::Transaction::RECORD_NAME));
+
+    AchievementSystem::Instance().TriggerEvent(AchievementEvent::MergeCard, 1);
+    CloudSave::GetData();
+    StartAgain();
+    EXPECT_EQ(Kestrom::Settings::GetCoins(), 500);
+    EXPECT_EQ(FilesSetAside(), 0);
 }
 
 TEST_F(CloudSaveTest, RefusesWhatIsNoSnapshot) {

@@ -10,9 +10,12 @@ std::string SaveFile::Read() const {
     return {};
 }
 
+// Alone, too, as a set of its own: a write beside an unfinished set would take the place of what that set prepared.
 void SaveFile::Replace(std::string_view bytes) {
+    Files::Transaction files(path.parent_path());
     SetAside();
     Files::Replace(path, bytes);
+    files.Commit();
 }
 
 void SaveFile::ReportBadEntry(std::string_view key, std::string_view problem) {
