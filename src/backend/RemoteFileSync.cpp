@@ -7,6 +7,7 @@
 #include "platform/net/HttpTransfer.h"
 #include "platform/serialization/Format.h"
 #include "platform/serialization/LetterCase.h"
+#include "platform/serialization/Utf8.h"
 #include "presentation/localization/Wording.h"
 
 namespace vek {
@@ -29,9 +30,12 @@ Pairs ReadPairs(std::string_view text) {
     return pairs;
 }
 
-// Only a text that reads may replace the stored one, which every later GetData builds from, also after a restart.
+// Only a text that reads may replace the stored one, which every later GetData builds from, also after a restart. The
+// preference file replaces bytes that are not UTF-8, so a text with any such byte would come back another one, in
+// which two keys may have become one.
 bool Readable(CLog::Tag tag, std::string_view text) {
     try {
+        if (!IsUtf8(text)) throw std::invalid_argument("The text is not UTF-8");
         ReadPairs(text);
         return true;
     } catch (const std::invalid_argument& error) {

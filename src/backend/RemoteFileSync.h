@@ -16,9 +16,9 @@ using OnDataFetched = Delegate<void(const T&)>;
 // logged and skipped.
 class RemoteFileSync : public MonoSingleton<RemoteFileSync> {
 public:
-    // A file that does not read, such as one with a key on two lines, is refused like a failed download and leaves
-    // the stored text as it was. After a failure it tries again every `tryToResend` game seconds until it succeeds;
-    // with 0 it gives up, and never calls back.
+    // A file that does not read, such as one with a key on two lines or one that is not UTF-8, is refused like a
+    // failed download and leaves the stored text as it was. After a failure it tries again every `tryToResend` game
+    // seconds until it succeeds; with 0 it gives up, and never calls back.
     template <class T>
     void FetchData(std::string url, OnDataFetched<T> callback, float tryToResend) {
         const Action onStored = [this, callback] {

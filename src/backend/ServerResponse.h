@@ -54,13 +54,16 @@ public:
     std::string Dump() const;
 
 protected:
+    // Drops the result unread, so that the reply reads as a failure: with the error that it carries, or else with
+    // ErrorInvalidSignature.
+    void RefuseResult();
+
     std::optional<std::string> Text(std::string_view path) const { return Get<std::string>(path); }
     int Int32(std::string_view path) const { return int32_t(Get<int64_t>(path)); }
     bool Flag(std::string_view path) const { return Get<int64_t>(path) > 0; }
 
 private:
     void OpenSignedResult();
-    void RefuseResult();
 
     template <class T>
     T GetNumber(std::string_view path, T def, std::optional<T> (*parse)(std::string_view)) const;

@@ -270,9 +270,11 @@ TEST_F(ApiTest, ASnapshotGoesUpAndComesBackEqualOnlyWithItsSignature) {
     };
     const int64_t before = PreslessData::Instance().LastCloudSaveTicks();
     const auto forged = download(file.content, peer::Sign("other"));
-    EXPECT_TRUE(forged.InvalidSignature() && !forged.Data());
     const auto bare = download(file.content, "");
-    EXPECT_TRUE(!bare.InvalidSignature() && !bare.Data());
+    for (const Server::CloudGetResponse& refused : {forged, bare}) {
+        EXPECT_TRUE(refused.InvalidSignature() && !refused.Data());
+        EXPECT_EQ(refused.ErrorCode(), int(Server::ErrorCode::ErrorInvalidSignature));
+    }
     EXPECT_FALSE(download("junk", peer::Sign("junk")).Data());
     EXPECT_TRUE(log.Has("Deserialize exception"));
     EXPECT_EQ(PreslessData::Instance().LastCloudSaveTicks(), before);

@@ -92,4 +92,41 @@ TEST_F(RemoteFileSyncTest, KeepsOnlyAFileThatReadsAndTriesAgainOnlyWhenAskedTo) 
     EXPECT_EQ(Scene::FindAll<RemoteFileSync>().size(), 1u);
 }
 
+TEST_F(RemoteFileSyncTest, RefusesAFileThatIsNotUtf8SinceThePreferencesCouldNotKeepItAsItCame) {
+    vek::CLog::SetEnabledDeviceLog(true);
+    const std::string kept = "scale=1.5\ntitle=gerät-機器-01\n";
+    const std::string refused[] = {
+        "k\xff=1\nk\xfe=2",             // two keys that the file would make one
+        "scale=2\ntitle=\xff",          // a value
+        "scale=2\nnote\xfe",            // a line that does not count
+        "scale=2\ntitle=\xed\xa0\x80",  // a surrogate, which is no character
+    };
+    LoopbackServer server;
+    server.http.Get(R"(/(\d+))", [&](const httplib::Request& request, httplib::Response& response) {
+        const size_t index = std::stoul(request.matches[1]);
+        response.body = index == 0 ? kept : refused[index - 1];
+    });
+    const std::string url = server.Start();
+    const auto fetch = [&](size_t index) {
+        RemoteFileSync::Instance().FetchData<Tuning>(url + std::to_string(index), nullptr, 0);
+        while (Scene::RoutineCount() > 0) RunFrames(1);
+    };
+    const auto expectKept = [&] {
+        const Tuning tuning = RemoteFileSync::Instance().GetData<Tuning>().value();
+        EXPECT_EQ(tuning.scale, 1.5f);
+        EXPECT_EQ(tuning.title, "gerät-機器-01");
+    };
+
+    fetch(0);
+    for (size_t index = 1; index <= std::size(refused); ++index) {
+        SCOPED_TRACE(testing::PrintToString(refused[index - 1]));
+        fetch(index);
+        expectKept();
+        Preferences::Save();
+        Restart();
+        expectKept();
+    }
+    EXPECT_TRUE(log.Has("The text is not UTF-8"));
+}
+
 }  // namespace

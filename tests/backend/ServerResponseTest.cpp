@@ -39,6 +39,40 @@ TEST_F(ServerResponseTest, OnlyAValidlySignedResultIsDecodedAndAnyOtherReadsAsAF
     }
 }
 
+TEST_F(ServerResponseTest, ASnapshotWithoutItsSignatureReadsAsAnInvalidSignatureWithItsCode) {
+    constexpr int INVALID = int(ErrorCode::ErrorInvalidSignature);
+    const std::string error = R"({"e":{"code":25,"msg":"no backup"}})";
+    const struct {
+        const char* what;
+        HttpResponse response;
+        bool invalid;
+        int code;
+    } cases[] = {
+        {"no header", {.status = 200, .body = "zipped"}, true, INVALID},
+        {"an empty header", {.status = 200, .headers = {{"Signature", ""}}, .body = "zipped"}, true, INVALID},
+        {"a wrong header",
+         {.status = 200, .headers = {{"Signature", peer::Sign("other")}}, .body = "zipped"},
+         true,
+         INVALID},
+        {"an unsigned error", {.status = 404, .body = error}, true, 25},
+        {"nothing at all", {.status = 200}, true, INVALID},
+        {"signed, but no snapshot",
+         {.status = 200, .headers = {{"signature", peer::Sign("zipped")}}, .body = "zipped"},
+         false,
+         0},
+        {"a signed JSON reply", {.status = 200, .body = peer::SignedReply(R"({"success":0})")}, false, 0},
+        {"a network failure", {.transportFailed = true, .error = "refused"}, false, 0},
+    };
+    for (const auto& [what, response, invalid, code] : cases) {
+        SCOPED_TRACE(what);
+        const CloudGetResponse reply(response);
+        EXPECT_EQ(reply.InvalidSignature(), invalid);
+        EXPECT_EQ(reply.ErrorCode(), code);
+        EXPECT_EQ(reply.IsError(), code != 0);
+        EXPECT_FALSE(reply.Data());
+    }
+}
+
 TEST_F(ServerResponseTest, ALookupTakesOnlyItsOwnKind) {
     const ServerResponse reply(
         peer::SignedReply(R"({"i":3,"d":3.0,"t":"12","x":"1.5","n":null,"big":9223372036854775808,"":{"a":-1}})"));

@@ -8,15 +8,18 @@
 namespace Server {
 
 CloudGetResponse::CloudGetResponse(const HttpResponse& response) : ServerResponse(response) {
+    // A reply whose envelope is signed, such as an error, is judged like any other.
+    if (IsNetworkError() || ValidSignature()) return;
     const auto signature = std::ranges::find_if(
         response.headers, [](const auto& header) { return EqualIgnoringCase(header.first, "Signature"); });
-    if (signature == response.headers.end() || !Body()) return;
-
-    invalidSignature = !Digest::Equal(CryptoUtils::Sign(response.body), signature->second);
+    invalidSignature =
+        signature == response.headers.end() || !Digest::Equal(CryptoUtils::Sign(response.body), signature->second);
     if (invalidSignature) {
         Logger::Error("Invalid signature");
+        RefuseResult();
         return;
     }
+    if (!Body()) return;
     try {
         snapshot = CloudSave::Data::FromZippedBytes(response.body);
     } catch (const std::exception& error) {

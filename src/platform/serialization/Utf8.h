@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string_view>
+
+// Whether a text is well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, no surrogates and
+// nothing beyond U+10FFFF. The JSON writers keep exactly such a text unchanged and replace the bytes of any other, so
+// a text from outside that is to be stored as it came must pass this first.
+bool IsUtf8(std::string_view text);
