@@ -360,6 +360,22 @@ TEST_F(PrestigeCrashTest, AKillAtAnyStepOfTheResetOrOfItsRepairLeavesOneWholeRun
     EXPECT_EQ(Summary(), OLD_RUN);
 }
 
+// Offline gold on offer is in the saves of the old run from its last save on, and gone with the reset.
+TEST_F(PrestigeCrashTest, AKillAtAnyStepOfTheResetKeepsTheOfflineGoldOnOfferInTheOldRunOnly) {
+    SessionSettings::SetPendingOfflineGold(50);
+    std::vector<fs::path> states;
+    SnapshotEachStepInto(states);
+    RunReset();
+
+    std::vector<double> golds;
+    for (const fs::path& state : states) {
+        StartFrom(state);
+        const double gold = Settings::GetCoins();
+        if (golds.empty() || golds.back() != gold) golds.push_back(gold);
+    }
+    EXPECT_EQ(golds, (std::vector<double>{5000, 5050, 0}));
+}
+
 TEST_F(PrestigeCrashTest, AKillAtAnyStepOfAPrestigePlusNeitherLosesNorRepeatsItsRelics) {
     RunReset();
     Start([] {
