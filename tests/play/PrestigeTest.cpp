@@ -33,8 +33,9 @@ namespace {
 class PrestigeTest : public PlayTest {
 protected:
     // The board is too weak to win a lap, so the run stands still.
-    void StartAtStage(int stage, const Action& prepare = {}) {
-        StartWithBoard({"# # 3 2 # #", "# # 1 . # #", "# # . . # #"}, [&] {
+    void StartAtStage(int stage, const Action& prepare = {},
+                      const std::vector<std::string>& board = {"# # 3 2 # #", "# # 1 . # #", "# # . . # #"}) {
+        StartWithBoard(board, [&] {
             Settings::SetCurrentLevel(stage);
             Settings::SetCoin(5000);
             prepare();
@@ -132,19 +133,37 @@ TEST_F(PrestigeTest, ClosingTheWindowUnderTheEffectKeepsTheNewRun) {
     EXPECT_EQ(double((*std::ranges::find(all, "achievement_prestige", &Achievement::id))->Current()), 1);
 }
 
-TEST_F(PrestigeTest, TheBoardReminderCountsTheShownBoardAndFallsSilentUnderThePrestige) {
+// The prestige would wipe the gold of an absence, and replaces the board.
+TEST_F(PrestigeTest, TheBoardReminderCountsTheShownBoardAndFromTheRecallOnNoAbsenceOffersGoldOrReminds) {
     constexpr std::string_view REMINDER = "board is full";
-    StartAtStage(90);
-    game->Away(600);
-    EXPECT_TRUE(log.Has(REMINDER));
+    const Action starts[] = {[] { Globals::Prestige(); },
+                             [&] {
+                                 HUD1::instance->ShowPrestigeAskPopup(false);
+                                 game->Wait(0.4);
+                                 Tap("PrestigeAskPopup.Prestige");
+                                 EXPECT_TRUE(Globals::IsLocked() && !Globals::IsPrestiging());
+                             }};
+    for (const Action& start : starts) {
+        SCOPED_TRACE(&start == starts ? "reset" : "recall");
+        StartAtStage(60, [] { PlaceholderAds::Instance().FailLoads(AdSdk::Kind::Rewarded, 1000); },
+                     {"# # 25 24 # #", "# # 23 . # #", "# # . . # #"});
+        const int64_t relics = Relics();
+        size_t logged = log.Text().size();
+        game->Away(600);
+        EXPECT_NE(log.Text().find(REMINDER, logged), std::string::npos);
+        EXPECT_GT(double(SessionSettings::PendingOfflineGold()), 0);
+        game->Back();
 
-    Globals::Prestige();
-    game->Wait(0.5);
-    const size_t logged = log.Text().size();
-    game->Away(600);
-    EXPECT_EQ(log.Text().find(REMINDER, logged), std::string::npos);
-    AwaitNewRun();
-    EXPECT_EQ(Relics(), 10);
+        start();
+        game->Wait(0.5);
+        logged = log.Text().size();
+        game->Away(600);
+        EXPECT_EQ(log.Text().find(REMINDER, logged), std::string::npos);
+        EXPECT_EQ(HUD1::instance->Current(), nullptr);
+        EXPECT_EQ(double(SessionSettings::PendingOfflineGold()), 0);
+        AwaitNewRun();
+        EXPECT_GT(Relics(), relics);
+    }
 }
 
 TEST_F(PrestigeTest, TheBackKeyOpensNothingWhileTheQuestionPopupRecallsTheCards) {
@@ -358,6 +377,22 @@ TEST_F(PrestigeCrashTest, AKillAtAnyStepOfTheResetOrOfItsRepairLeavesOneWholeRun
     EXPECT_THROW(StartFrom(lastBeforeCommit, [&] { Files::SetHook(failRenames); }), FatalError);
     Start();
     EXPECT_EQ(Summary(), OLD_RUN);
+}
+
+// Offline gold on offer is in the saves of the old run from its last save on, and gone with the reset.
+TEST_F(PrestigeCrashTest, AKillAtAnyStepOfTheResetKeepsTheOfflineGoldOnOfferInTheOldRunOnly) {
+    SessionSettings::SetPendingOfflineGold(50);
+    std::vector<fs::path> states;
+    SnapshotEachStepInto(states);
+    RunReset();
+
+    std::vector<double> golds;
+    for (const fs::path& state : states) {
+        StartFrom(state);
+        const double gold = Settings::GetCoins();
+        if (golds.empty() || golds.back() != gold) golds.push_back(gold);
+    }
+    EXPECT_EQ(golds, (std::vector<double>{5000, 5050, 0}));
 }
 
 TEST_F(PrestigeCrashTest, AKillAtAnyStepOfAPrestigePlusNeitherLosesNorRepeatsItsRelics) {

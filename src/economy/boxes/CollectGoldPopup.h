@@ -15,6 +15,7 @@ public:
     void Dismiss(bool animated) override;
 
     void LoadData(SecuredDouble gold);
+    SecuredDouble Gold() const { return goldBonus; }  // what it is yet to pay
     void Collect() { OnCloseButtonClicked(); }
 
     // Called ahead of the pause's save, so that the gold outlives a game that is never resumed.

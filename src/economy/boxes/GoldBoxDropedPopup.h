@@ -25,6 +25,9 @@ public:
     // Until a pig is chosen, a box from the board keeps its cell, and a save keeps the box.
     bool HoldsGold() const { return bonus > 0; }
 
+    // What only the popup holds, a broken box of a share. A box from the board is still held by its cell.
+    SecuredDouble GoldOffTheBoard() const { return settled ? SecuredDouble() : bonus; }
+
     void OnClick_WatchVideoButton();
     void WatchedVideo(SecuredDouble goldBonus);
 

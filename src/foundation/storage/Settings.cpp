@@ -89,6 +89,27 @@ void Settings::AddCoins(SecuredDouble coins, bool save) {
     if (save) Save();
 }
 
+void Settings::WithCoinsAdded(SecuredDouble coins, const Action& write) {
+    if (!(coins > 0)) return write();
+
+    const StoredValue balance = Storage()[SettingDataStorage::KEY_COINS];
+    const SecuredDouble earned = PreslessData::Instance().TotalEarnedGold();
+    const bool coinChanged = EngineState<CoinTick>().coinChanged;
+    const auto restore = [&] {
+        Storage().Set(SettingDataStorage::KEY_COINS, balance);
+        PreslessData::Instance().SetTotalEarnedGold(earned);
+        EngineState<CoinTick>().coinChanged = coinChanged;
+    };
+    AddCoins(coins);
+    try {
+        write();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
 // Written so that it also refuses NaN.
 void Settings::SpendCoins(SecuredDouble coins, bool save) {
     if (!(coins >= 0 && GetCoins() >= coins)) return;

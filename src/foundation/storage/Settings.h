@@ -4,6 +4,7 @@
 #include "foundation/storage/SecuredDouble.h"
 #include "foundation/storage/SecuredLong.h"
 #include "foundation/storage/SecuredPrefs.h"
+#include "platform/objects/Delegate.h"
 
 namespace Kestrom {
 
@@ -29,6 +30,11 @@ public:
     static void SetCoin(SecuredDouble coins);
     static void AddCoins(SecuredDouble coins, bool save = false);
     static void SpendCoins(SecuredDouble coins, bool save = false);
+
+    // Runs `write` with the coins added as AddCoins adds them, to the balance and to the lifetime total, and then puts
+    // back the very values that were there, also when `write` throws. A save writes gold that is held for the player
+    // this way, as paid, while its holder goes on to pay it.
+    static void WithCoinsAdded(SecuredDouble coins, const Action& write);
 
     static int CurrentLevel();
     static void SetCurrentLevel(int level);

@@ -164,8 +164,9 @@ void Bootstrap::ScheduleNotifications() {
 
     Notifications::Schedule(Notifications::MAX_OFFLINE_GOLD_CODE, Constants::MaxOfflineTimeSeconds,
                             Localizer::GetString("NOTI.MAX_OFFLINE"));
-    // A prestige replaces the board, and releases it and the formulas that time the generator before the reload.
-    if (Globals::IsPrestiging()) return;
+    // A prestige replaces the board, and releases it and the formulas that time the generator before the reload. The
+    // lock comes first, with the recall of the cards.
+    if (Globals::IsLocked()) return;
 
     const int secondsToCard = int(double(Formular::Instance().CardDuration()->Value()));
     const int emptyCells = int(Globals::boardView->ShownBoard().EmptyCells().size());
@@ -181,8 +182,9 @@ void Bootstrap::ClearNotifications() {
     }
 }
 
+// Not from the lock of a prestige on, which would wipe the gold.
 void Bootstrap::DoCheckOfflineBonus() {
-    if (Globals::IsPrestiging() || Mediation::IsAdShowing()) return;
+    if (Globals::IsLocked() || Mediation::IsAdShowing()) return;
     if (SessionSettings::AppPausedByAds()) {
         Logger::Debug("Kestrom::App returned from Ads, no offline");
         return SessionSettings::SetAppPausedByAds(false);

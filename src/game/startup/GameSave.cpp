@@ -18,6 +18,7 @@
 #include "foundation/util/TimeUtils.h"
 #include "game/board/Board.h"
 #include "game/startup/GlobalStatus.h"
+#include "game/startup/HeldGold.h"
 #include "game/startup/SessionSettings.h"
 #include "platform/device/Files.h"
 #include "platform/objects/Engine.h"
@@ -93,9 +94,12 @@ void GameSave::WriteFiles(bool wasAway) {
     GlobalStatus::Instance().Save();
     if (!wasAway) Kestrom::Settings::UpdateLastActiveTime();
     PreslessData::Instance().RollKey();
-    PreslessData::Instance().Save();
-    PersistentDataStorage::Instance().Save();
-    Kestrom::Settings::Save();
+    // A kill must neither lose the gold that popups hold nor let them offer it again, so the files count it as paid.
+    Kestrom::Settings::WithCoinsAdded(HeldGold::Total(), [] {
+        PreslessData::Instance().Save();
+        PersistentDataStorage::Instance().Save();
+        Kestrom::Settings::Save();
+    });
     AchievementSystem::Instance().Save();
     files.Commit();
 }

@@ -22,6 +22,7 @@
 #include "game/startup/GameSave.h"
 #include "game/startup/GlobalStatus.h"
 #include "game/startup/Globals.h"
+#include "game/startup/HeldGold.h"
 #include "game/startup/KeepAlive.h"
 #include "game/startup/SessionSettings.h"
 #include "platform/objects/FatalError.h"
@@ -108,7 +109,8 @@ bool PrestigeReset::TryBackUp() {
 
         // The flag makes the next start put the copies back, so it reaches the disk with them.
         Files::Transaction files(FileUtils::GetDocumentDirectory());
-        Globals::BackupData(Globals::PRESTIGE_EXT);
+        // The copies are of memory, and must hold what the save has just written.
+        Settings::WithCoinsAdded(HeldGold::Total(), [] { Globals::BackupData(Globals::PRESTIGE_EXT); });
         GlobalStatus::Instance().SetSaveDataError(false);
         GlobalStatus::Instance().SetPrestigeError(true);
         files.Commit();
