@@ -3,16 +3,18 @@
 #include "economy/boxes/CollectGoldPopup.h"
 #include "economy/boxes/GoldBoxDropedPopup.h"
 #include "game/startup/SessionSettings.h"
-#include "platform/objects/Scene.h"
+#include "presentation/frames/HUD1.h"
 
-// A popup that another covers is inactive, and one that has closed has no listener.
+// Each is the HUD's one popup of its kind. A popup that another covers is inactive, and one that has closed has no
+// listener.
 SecuredDouble HeldGold::Total() {
     double gold = SessionSettings::PendingOfflineGold();
-    for (const CollectGoldPopup* const popup : Scene::FindAll<CollectGoldPopup>(Among::All)) {
-        if (popup->Listener()) gold += popup->Gold();
+    if (!HUD1::instance) return gold;
+    if (const CollectGoldPopup* const popup = HUD1::instance->collectGoldPopup; popup && popup->Listener()) {
+        gold += popup->Gold();
     }
-    for (const GoldBoxDropedPopup* const popup : Scene::FindAll<GoldBoxDropedPopup>(Among::All)) {
-        if (popup->Listener()) gold += popup->GoldOffTheBoard();
+    if (const GoldBoxDropedPopup* const popup = HUD1::instance->goldBoxDropedPopup; popup && popup->Listener()) {
+        gold += popup->GoldOffTheBoard();
     }
     return gold;
 }
