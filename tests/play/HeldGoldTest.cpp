@@ -68,6 +68,14 @@ protected:
              "CollectGoldPopup.Collect",
              {"CollectGoldPopup"}},
             {"a broken pig of a share", &HeldGoldTest::SharedPig, PIG_COLLECT, {"GoldBoxDropedPopup"}},
+            {"a share's pig over another, in a copy of the popup",
+             [](HeldGoldTest& test) {
+                 test.SharedPig();
+                 HUD1::instance->ShowGoldBoxPopUp({GoldBoxType::Normal, {49.2}});
+                 return 150.0;
+             },
+             "",
+             {"GoldBoxDropedPopup", "GoldBoxDropedPopup"}},
             {"a pig of a share under a notice",
              [](HeldGoldTest& test) {
                  const double gold = test.SharedPig();
@@ -90,27 +98,30 @@ protected:
     }
 };
 
-TEST_F(HeldGoldTest, AKillAfterAnAutosaveOrAPauseFindsTheGoldPaidOrOnOfferOnce) {
-    const Action saves[] = {[&] { Autosave(); }, [&] { game->Pause(); }};
+// Closing the window pays every popup's gold, the broken pig of the board included, which then leaves its cell.
+TEST_F(HeldGoldTest, AKillAfterAnAutosaveOrAPauseOrAQuitFindsTheGoldPaidOrOnOfferOnce) {
+    const Action saves[] = {[&] { Autosave(); }, [&] { game->Pause(); }, [&] { game->Quit(); }};
+    const char* const names[] = {", autosave", ", pause", ", quit"};
     for (const Holder& holder : Holders()) {
-        for (int save = 0; save < 2; ++save) {
-            SCOPED_TRACE(std::string(holder.name) + (save ? ", pause" : ", autosave"));
+        for (int save = 0; save < 3; ++save) {
+            SCOPED_TRACE(std::string(holder.name) + names[save]);
             Begin();
             const double gold = Gold();
             const double earned = Earned();
             const double held = holder.open(*this);
             ASSERT_GT(held, 0);
             EXPECT_EQ(Popups(), holder.popups);
-            const std::string pigs = BoardRows()[1];
+            const bool quit = save == 2;
+            const std::string pigs = quit && holder.onBoard ? "# # . G # #" : BoardRows()[1];
 
             saves[save]();
-            if (!save) {
+            if (save == 0) {
                 EXPECT_EQ(Popups(), holder.popups) << "the save closes nothing";
                 EXPECT_EQ(Gold(), gold) << "nor does it pay";
                 EXPECT_EQ(Earned(), earned);
             }
             StartAfterKill();
-            const double paid = holder.onBoard ? 0 : held;
+            const double paid = holder.onBoard && !quit ? 0 : held;
             EXPECT_EQ(Gold(), gold + paid);
             EXPECT_EQ(Earned(), earned + paid);
             EXPECT_EQ(Popups(), Names{});
