@@ -12,6 +12,7 @@
 
 namespace {
 
+constexpr const char* PIG_CROSS = "GoldBoxDropedPopup.OnCloseButtonClicked#0";
 constexpr const char* PIG_COLLECT = "GoldBoxDropedPopup.OnCloseButtonClicked#1";
 constexpr const char* PIG_TRIPLE = "GoldBoxDropedPopup.OnClick_WatchVideoButton";
 
@@ -40,6 +41,12 @@ protected:
 
     double SharedPig() {
         HUD1::instance->ShowGoldBoxPopUp({GoldBoxType::Normal, {99.2}});
+        return 100;
+    }
+
+    // Three whole pigs of a share, in the order of their places.
+    double SharedPigsToChoose() {
+        HUD1::instance->ShowGoldBoxPopUp({GoldBoxType::Chest, {150, 50, 100}});
         return 100;
     }
 
@@ -76,6 +83,7 @@ protected:
              },
              "",
              {"GoldBoxDropedPopup", "GoldBoxDropedPopup"}},
+            {"three whole pigs of a share", &HeldGoldTest::SharedPigsToChoose, "", {"GoldBoxDropedPopup"}},
             {"a pig of a share under a notice",
              [](HeldGoldTest& test) {
                  const double gold = test.SharedPig();
@@ -145,6 +153,25 @@ TEST_F(HeldGoldTest, OnceTheGoldIsPaidTheNextSaveCountsItOnlyOnce) {
         StartAfterKill();
         EXPECT_EQ(Gold(), gold + held);
         EXPECT_EQ(Popups(), Names{});
+    }
+}
+
+// Until the player picks, a share's three pigs count as the middle one; then as the pig picked, or as nothing once the
+// player closes them.
+TEST_F(HeldGoldTest, AShareOfThreePigsCountsOnlyThePigPicked) {
+    const std::pair<Action, double> choices[] = {{[&] { TapUi("GoldBoxChestItem.OnClickChest#0"); }, 150},
+                                                 {[&] { TapUi(PIG_CROSS); }, 0},
+                                                 {[&] { game->Back(); }, 0}};
+    for (const auto& [choose, paid] : choices) {
+        Begin();
+        const double gold = Gold();
+        SharedPigsToChoose();
+        game->Wait(1.5);
+        Autosave();
+        choose();
+        Autosave();
+        StartAfterKill();
+        EXPECT_EQ(Gold(), gold + paid);
     }
 }
 

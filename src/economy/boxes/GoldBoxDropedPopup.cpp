@@ -1,5 +1,7 @@
 #include "economy/boxes/GoldBoxDropedPopup.h"
 
+#include <algorithm>
+
 #include "economy/boxes/GoldBoxChestItem.h"
 #include "economy/boxes/GoldBoxData.h"
 #include "economy/powerups/PowerUpManager.h"
@@ -30,6 +32,7 @@ void GoldBoxDropedPopup::Show(const std::any& data, bool animated) {
     MonoFrame::Show(data, animated);
     const auto& box = std::any_cast<const GoldBoxData&>(data);
     bonus = 0;
+    pigsWhole = false;
     settled = box.settled;
     Analytics::LogVideoPopup(VIDEO);
     HideTriple();
@@ -48,6 +51,16 @@ void GoldBoxDropedPopup::Dismiss(bool animated) {
     Kestrom::Settings::AddCoins(std::exchange(bonus, {}), false);
     std::exchange(settled, {})();
     MonoFrame::Dismiss(animated);
+}
+
+void GoldBoxDropedPopup::OnCloseButtonClicked() {
+    TurnDownWholePigs();
+    MonoFrame::OnCloseButtonClicked();
+}
+
+void GoldBoxDropedPopup::OnCloseByBackPhysics() {
+    TurnDownWholePigs();
+    MonoFrame::OnCloseByBackPhysics();
 }
 
 void GoldBoxDropedPopup::OnClick_WatchVideoButton() {
@@ -75,6 +88,7 @@ void GoldBoxDropedPopup::SetChestClickEnable(bool enable) {
 
 void GoldBoxDropedPopup::OnChestOpened(SecuredDouble value) {
     bonus = value;
+    pigsWhole = false;
     SetChestClickEnable(false);
     for (GoldBoxChestItem* const chest : chestItems) {
         if (chest->GoldValue() != bonus) chest->ShowValue(true, MISSED_DELAY, MISSED_ALPHA);
@@ -98,6 +112,12 @@ void GoldBoxDropedPopup::SetupNormal(SecuredDouble value) {
 }
 
 void GoldBoxDropedPopup::SetupChests(const std::vector<SecuredDouble>& values) {
+    pigsWhole = true;
+    if (!settled) {
+        std::vector<double> amounts(values.begin(), values.end());
+        std::ranges::sort(amounts);
+        bonus = amounts.at(amounts.size() / 2);
+    }
     normalBox->Hide();
     for (size_t i = 0; i < chestItems.size(); ++i) {
         const bool last = i + 1 == chestItems.size();
@@ -114,6 +134,10 @@ void GoldBoxDropedPopup::OnChestsEntered() {
 void GoldBoxDropedPopup::Describe(std::string_view key) {
     descriptionText->Owner().SetActive(true);
     descriptionText->SetText(Localizer::GetString(key));
+}
+
+void GoldBoxDropedPopup::TurnDownWholePigs() {
+    if (pigsWhole) bonus = 0;
 }
 
 void GoldBoxDropedPopup::OnVideoWatched() {

@@ -12,6 +12,8 @@ class Text;
 
 // The reward of a gold box, whose GoldBox::BoxData is its data: one broken pig, or three of which the player breaks
 // one. Closing it pays the amount. A video closes it unpaid, and the collect-gold popup pays three times as much.
+// The player who closes three whole pigs turns them down. Those of a share have no cell to keep them, so any other
+// ending, such as the closing of the window, pays the middle amount, which is also what a pick is worth on average.
 class GoldBoxDropedPopup : public MonoFrame {
 public:
     Ref<Text> descriptionText;
@@ -25,8 +27,11 @@ public:
     // Until a pig is chosen, a box from the board keeps its cell, and a save keeps the box.
     bool HoldsGold() const { return bonus > 0; }
 
-    // What only the popup holds, a broken box of a share. A box from the board is still held by its cell.
+    // What only the popup holds, the box of a share. A box from the board is still held by its cell.
     SecuredDouble GoldOffTheBoard() const { return settled ? SecuredDouble() : bonus; }
+
+    void OnCloseButtonClicked() override;
+    void OnCloseByBackPhysics() override;
 
     void OnClick_WatchVideoButton();
     void WatchedVideo(SecuredDouble goldBonus);
@@ -45,8 +50,10 @@ private:
     void OnChestsEntered();
     void Describe(std::string_view key);
     void OnVideoWatched();
+    void TurnDownWholePigs();
 
-    SecuredDouble bonus;  // what closing pays: nothing until a pig is broken
+    SecuredDouble bonus;  // what closing pays: until a pig is broken, nothing, or the middle amount of a share
+    bool pigsWhole = false;
     CallBack settled;
     RoutineHandle tripleDelay;
 };
