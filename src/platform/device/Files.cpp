@@ -306,6 +306,21 @@ std::vector<Change> StillToDo(const Path& folder, const std::vector<Change>& rec
     return changes;
 }
 
+bool HasContent(const Path& file) {
+    return std::filesystem::is_regular_file(file) && std::filesystem::file_size(file) > 0;
+}
+
+Path DamagedName(const Path& file, int number) {
+    return file.string() + std::string(DAMAGED_EXTENSION) + (number > 1 ? "." + std::to_string(number) : "");
+}
+
+// Neither over what the disk holds, whatever it is, nor over what the open transaction has prepared.
+int FreeDamagedNumber(const Path& file) {
+    int number = 1;
+    while (Taken(DamagedName(file, number)) || Files::Exists(DamagedName(file, number))) ++number;
+    return number;
+}
+
 // "<own>", or a copy of it: "<own>.p0", "<own>.damaged", "<own>.damaged.2".
 bool IsOwn(std::string_view name) {
     return std::ranges::any_of(OwnNames(), [&](const std::string& own) {
@@ -334,10 +349,11 @@ std::string RecordText(const Path& folder) {
 // Bookkeeping that the game wrote itself never keeps it from starting: a damaged record is kept for a look, and what
 // it prepared is thrown away.
 void SetAside(const Path& folder, const std::string& record, const DamagedRecord& damage) {
+    const Path aside = DamagedName(RecordIn(folder), FreeDamagedNumber(RecordIn(folder)));
     Log::Error(
-        fmt::format("The record of the last save is damaged ({}): it is set aside as {}.damaged, and the files "
-                    "stay as they are",
-                    damage.what(), Files::Transaction::RECORD_NAME));
+        fmt::format("The record of the last save is damaged ({}): it is set aside as {}, and the files stay as "
+                    "they are",
+                    damage.what(), aside.filename().string()));
     std::istringstream lines(record);
     for (std::string line; std::getline(lines, line);) {
         try {
@@ -361,21 +377,6 @@ void FinishRecordedSet(const Path& folder) {
         return SetAside(folder, record, damage);
     }
     CarryOut(folder, changes);
-}
-
-bool HasContent(const Path& file) {
-    return std::filesystem::is_regular_file(file) && std::filesystem::file_size(file) > 0;
-}
-
-Path DamagedName(const Path& file, int number) {
-    return file.string() + std::string(DAMAGED_EXTENSION) + (number > 1 ? "." + std::to_string(number) : "");
-}
-
-// Neither over what the disk holds, whatever it is, nor over what the open transaction has prepared.
-int FreeDamagedNumber(const Path& file) {
-    int number = 1;
-    while (Taken(DamagedName(file, number)) || Files::Exists(DamagedName(file, number))) ++number;
-    return number;
 }
 
 }  // namespace

@@ -250,6 +250,7 @@ TEST_F(FilesTest, WhateverLiesUnderTheRecordsNameIsSetAsideWithoutBlockingTheSta
         EXPECT_TRUE(fs::is_directory(folder / "saves.commit.damaged" / "inside"));
         EXPECT_TRUE(fs::is_symlink(folder / "saves.commit.damaged.2"));
         EXPECT_EQ(log.Count("The record of the last save is damaged"), 1);
+        EXPECT_TRUE(log.Has("set aside as saves.commit.damaged.3")) << log.Text();
         EXPECT_EQ(OnDisk("a"), "old");
         fs::remove_all(aside);
         fs::remove(folder / "elsewhere");
