@@ -146,4 +146,23 @@ TEST_F(LifecycleTest, APauseWhoseSaveFailsLeavesItsFlagInTheFile) {
     EXPECT_FALSE(GlobalStatus::Instance().SaveDataError());
 }
 
+TEST_F(LifecycleTest, APauseSavesEvenWhenItsFlagCannotBeWrittenOrCleared) {
+    // The whole-game save writes the flags second.
+    for (const int failedWrite : {1, 3}) {
+        SCOPED_TRACE(failedWrite);
+        StartAtStage(100);
+        Settings::SetCoin(40 + failedWrite);
+        Files::SetHook([failedWrite, writes = 0](Files::Step step, const Files::Path& file) mutable {
+            if (step == Files::Step::Write && file.filename() == "status.dat" && ++writes == failedWrite) {
+                throw std::system_error(ENOSPC, std::generic_category());
+            }
+        });
+        log.Clear();
+        game->Pause();
+        EXPECT_EQ(log.Count("The flag of the save cannot be written"), 1);
+        Start();
+        EXPECT_EQ(Gold(), 40 + failedWrite);
+    }
+}
+
 }  // namespace

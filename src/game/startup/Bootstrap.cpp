@@ -79,6 +79,15 @@ void StampTimes() {
     if (SessionSettings::GameResumeTimeTicks() <= 0) SessionSettings::SetGameResumeTimeTicks(now);
 }
 
+// Nothing reads the flag at a start, so a flag that the disk refuses must not keep the game from being saved.
+void TrySetSaveDataError(bool value) {
+    try {
+        GlobalStatus::Instance().SetSaveDataError(value);
+    } catch (const std::exception& error) {
+        Logger::ErrorFormat("The flag of the save cannot be written: {0}", error);
+    }
+}
+
 }  // namespace
 
 // Each step relies on those before it.
@@ -121,9 +130,9 @@ void Bootstrap::OnPause() {
     }
     if (!PrestigeReset::AllowsSaving()) return;
 
-    GlobalStatus::Instance().SetSaveDataError(true);
+    TrySetSaveDataError(true);
     SaveDataImmediately();
-    GlobalStatus::Instance().SetSaveDataError(false);
+    TrySetSaveDataError(false);
 }
 
 void Bootstrap::OnResume() {

@@ -18,6 +18,7 @@
 #include "game/startup/ChangeSceneManager.h"
 #include "game/startup/Constants.h"
 #include "game/startup/PrestigeReset.h"
+#include "platform/device/Files.h"
 #include "platform/device/ShareChooser.h"
 #include "platform/objects/Engine.h"
 #include "platform/objects/Scene.h"
@@ -39,6 +40,9 @@ namespace {
 
 constexpr int RECALL_WAVES = 5;
 constexpr float RECALL_WAVE_SECONDS = 0.4f;
+
+// A start may remove what a kill left of the prestige's copies.
+const Files::OwnCopies PRESTIGE_COPIES{Globals::PRESTIGE_EXT};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/device/Files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <sstream>
@@ -10,6 +11,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/objects/EngineState.h"
@@ -48,6 +50,13 @@ std::vector<std::string>& OwnNames() {
     return names;
 }
 
+std::vector<std::string>& OwnCopyExtensions() {
+    static std::vector<std::string> extensions;
+    return extensions;
+}
+
+constexpr std::string_view DAMAGED_EXTENSION = ".damaged";
+
 OpenTransaction& Open() {
     return EngineState<OpenTransaction>();
 }
@@ -65,9 +74,19 @@ Path RecordIn(const Path& folder) {
     return folder / Files::Transaction::RECORD_NAME;
 }
 
-bool RecordExists(const Path& folder) {
+// Whatever lies under the name, a link that leads nowhere too.
+bool Taken(const Path& file) {
     std::error_code ignored;
-    return std::filesystem::exists(RecordIn(folder), ignored);
+    return std::filesystem::symlink_status(file, ignored).type() != std::filesystem::file_type::not_found;
+}
+
+bool IsPlainFile(const Path& file) {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(file, ignored).type() == std::filesystem::file_type::regular;
+}
+
+bool RecordExists(const Path& folder) {
+    return Taken(RecordIn(folder));
 }
 
 bool Covered(const Path& file) {
@@ -99,6 +118,24 @@ using Stream = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 Stream OpenStream(const Path& file, const char* mode) {
     return {std::fopen(file.c_str(), mode), &std::fclose};
+}
+
+// Nothing when there is no such file. Without blocking, so that a pipe or a device under the name cannot hold the game
+// up: only a plain file is read.
+Stream OpenPlainFile(const Path& source, const Path& file) {
+    const int descriptor = open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0 && errno == ENOENT) return {nullptr, &std::fclose};
+    Check(descriptor >= 0, "read", file);
+    struct stat about {};
+    if (fstat(descriptor, &about) == 0 && !S_ISREG(about.st_mode)) {
+        close(descriptor);
+        throw std::system_error(S_ISDIR(about.st_mode) ? EISDIR : EINVAL, std::generic_category(),
+                                "Cannot read " + file.string() + ", which is not a plain file");
+    }
+    Stream stream(fdopen(descriptor, "rb"), &std::fclose);
+    if (!stream) close(descriptor);
+    Check(bool(stream), "read", file);
+    return stream;
 }
 
 // Makes renames and removals last. A file system that cannot flush a folder says so, and has nothing to flush.
@@ -217,7 +254,12 @@ std::vector<Change> ChangesOf(std::string_view record) {
     std::vector<Change> changes;
     for (size_t at = 0; at < lines.size();) {
         const size_t next = lines.find('\n', at);
-        changes.push_back(ParseLine(lines.substr(at, next - at)));
+        const Change change = ParseLine(lines.substr(at, next - at));
+        // A set changes each file once, so a second change would find the first one's new content gone.
+        if (std::ranges::find(changes, change.name, &Change::name) != changes.end()) {
+            throw DamagedRecord(change.name + " is named twice");
+        }
+        changes.push_back(change);
         at = next + 1;
     }
     return changes;
@@ -241,9 +283,18 @@ bool Holds(const Path& file, uint64_t check) {
     return bytes && CheckOf(*bytes) == check;
 }
 
+// The game makes nothing but plain files, so a folder, a pipe or a link where a change would be made is not its own.
+void ExpectPlainOrNothing(const Path& file) {
+    if (Taken(file) && !IsPlainFile(file)) throw DamagedRecord(file.filename().string() + " is not a plain file");
+}
+
 // The changes of a recorded set that are still to be made. Each new content is either still beside its file or
 // already in place; were it neither, the record would not be the set's that prepared what lies beside the files.
 std::vector<Change> StillToDo(const Path& folder, const std::vector<Change>& recorded) {
+    for (const Change& change : recorded) {
+        ExpectPlainOrNothing(folder / change.name);
+        if (change.replace) ExpectPlainOrNothing(TemporaryOf(folder / change.name));
+    }
     std::vector<Change> changes;
     for (const Change& change : recorded) {
         if (!change.replace || Holds(TemporaryOf(folder / change.name), change.check)) {
@@ -255,18 +306,59 @@ std::vector<Change> StillToDo(const Path& folder, const std::vector<Change>& rec
     return changes;
 }
 
+bool HasContent(const Path& file) {
+    return std::filesystem::is_regular_file(file) && std::filesystem::file_size(file) > 0;
+}
+
+Path DamagedName(const Path& file, int number) {
+    return file.string() + std::string(DAMAGED_EXTENSION) + (number > 1 ? "." + std::to_string(number) : "");
+}
+
+// Neither over what the disk holds, whatever it is, nor over what the open transaction has prepared.
+int FreeDamagedNumber(const Path& file) {
+    int number = 1;
+    while (Taken(DamagedName(file, number)) || Files::Exists(DamagedName(file, number))) ++number;
+    return number;
+}
+
+// "<own>", or a copy of it: "<own>.p0", "<own>.damaged", "<own>.damaged.2".
+bool IsOwn(std::string_view name) {
+    return std::ranges::any_of(OwnNames(), [&](const std::string& own) {
+        if (!name.starts_with(own)) return false;
+        std::string_view copy = name.substr(own.size());
+        if (copy.empty() || std::ranges::find(OwnCopyExtensions(), copy) != OwnCopyExtensions().end()) return true;
+        if (!copy.starts_with(DAMAGED_EXTENSION)) return false;
+        const std::string_view number = copy.substr(DAMAGED_EXTENSION.size());
+        return number.empty() ||
+               (number.size() > 1 && number[0] == '.' &&
+                std::ranges::all_of(number.substr(1), [](char digit) { return std::isdigit(uint8_t(digit)); }));
+    });
+}
+
+bool IsOwnTemporary(std::string_view name) {
+    constexpr std::string_view TEMPORARY = ".tmp";
+    return name.ends_with(TEMPORARY) && IsOwn(name.substr(0, name.size() - TEMPORARY.size()));
+}
+
+// Only a plain file is read as a record, and a pipe under its name must not hold the start up.
+std::string RecordText(const Path& folder) {
+    if (!IsPlainFile(RecordIn(folder))) throw DamagedRecord("it is not a plain file");
+    return Files::Read(RecordIn(folder)).value_or("");
+}
+
 // Bookkeeping that the game wrote itself never keeps it from starting: a damaged record is kept for a look, and what
 // it prepared is thrown away.
 void SetAside(const Path& folder, const std::string& record, const DamagedRecord& damage) {
+    const Path aside = DamagedName(RecordIn(folder), FreeDamagedNumber(RecordIn(folder)));
     Log::Error(
-        fmt::format("The record of the last save is damaged ({}): it is set aside as {}.damaged, and the files "
-                    "stay as they are",
-                    damage.what(), Files::Transaction::RECORD_NAME));
+        fmt::format("The record of the last save is damaged ({}): it is set aside as {}, and the files stay as "
+                    "they are",
+                    damage.what(), aside.filename().string()));
     std::istringstream lines(record);
     for (std::string line; std::getline(lines, line);) {
         try {
             const Change change = ParseLine(line);
-            if (change.replace) unlink(TemporaryOf(folder / change.name).c_str());
+            if (change.replace && IsOwn(change.name)) unlink(TemporaryOf(folder / change.name).c_str());
         } catch (const DamagedRecord&) {
             // It names nothing of this folder's.
         }
@@ -276,34 +368,15 @@ void SetAside(const Path& folder, const std::string& record, const DamagedRecord
 }
 
 void FinishRecordedSet(const Path& folder) {
-    const std::string record = Files::Read(RecordIn(folder)).value_or("");
+    std::string record;
     std::vector<Change> changes;
     try {
+        record = RecordText(folder);
         changes = StillToDo(folder, ChangesOf(record));
     } catch (const DamagedRecord& damage) {
         return SetAside(folder, record, damage);
     }
     CarryOut(folder, changes);
-}
-
-bool IsOwnTemporary(const std::string& name) {
-    if (!name.ends_with(".tmp")) return false;
-    return std::ranges::any_of(
-        OwnNames(), [&](const std::string& own) { return name.starts_with(own) && name[own.size()] == '.'; });
-}
-
-bool HasContent(const Path& file) {
-    return std::filesystem::is_regular_file(file) && std::filesystem::file_size(file) > 0;
-}
-
-Path DamagedName(const Path& file, int number) {
-    return file.string() + ".damaged" + (number > 1 ? "." + std::to_string(number) : "");
-}
-
-int FreeDamagedNumber(const Path& file) {
-    int number = 1;
-    while (Files::Exists(DamagedName(file, number))) ++number;
-    return number;
 }
 
 }  // namespace
@@ -375,12 +448,23 @@ void Files::Transaction::Recover(const Path& folder) {
     }
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
-        if (IsOwnTemporary(entry.path().filename())) unlink(entry.path().c_str());
+        if (!IsOwnTemporary(entry.path().filename().string())) continue;
+        if (unlink(entry.path().c_str()) == 0 || errno != EISDIR) continue;
+        // A folder in the way would fail every save of its file: it is kept, out of the way.
+        try {
+            Files::MoveAside(entry.path());
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+        }
     }
 }
 
 Files::Own::Own(std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) OwnNames().emplace_back(name);
+}
+
+Files::OwnCopies::OwnCopies(std::initializer_list<std::string_view> extensions) {
+    for (const std::string_view extension : extensions) OwnCopyExtensions().emplace_back(extension);
 }
 
 void Files::WhenMade(const Path& file, std::function<void()> made) {
@@ -402,9 +486,8 @@ std::optional<std::string> Files::Read(const Path& file) {
     const Change* const change = Prepared(file);
     if (change && !change->replace) return std::nullopt;
     const Path source = change ? TemporaryOf(file) : file;
-    const Stream stream = OpenStream(source, "rbe");
-    if (!stream && errno == ENOENT) return std::nullopt;
-    Check(bool(stream), "read", file);
+    const Stream stream = OpenPlainFile(source, file);
+    if (!stream) return std::nullopt;
     std::string bytes;
     char block[16384];
     while (const size_t count = std::fread(block, 1, sizeof block, stream.get())) bytes.append(block, count);
@@ -453,7 +536,9 @@ void Files::Remove(const Path& file) {
 }
 
 void Files::MoveAside(const Path& file) {
-    if (HasContent(file)) Rename(file, DamagedName(file, FreeDamagedNumber(file)));
+    // Anything but a plain file is kept as it is, since it cannot be read and stands in the way of the file.
+    const bool odd = Taken(file) && !IsPlainFile(file);
+    if (odd || HasContent(file)) Rename(file, DamagedName(file, FreeDamagedNumber(file)));
 }
 
 void Files::CopyAside(const Path& file) {

@@ -54,6 +54,13 @@ public:
         Own(std::initializer_list<std::string_view> names);
     };
 
+    // Names the extensions of the copies that the game makes of its own files, such as ".p0". Those of the damaged
+    // files that it keeps are known here.
+    class OwnCopies {
+    public:
+        OwnCopies(std::initializer_list<std::string_view> extensions);
+    };
+
     // Runs `made` once the change just prepared for `file` counts as made: at once outside a transaction, and within
     // one when its record is in place. When the set fails, `made` never runs.
     static void WhenMade(const Path& file, std::function<void()> made);
@@ -70,8 +77,8 @@ public:
     // A missing file is no error.
     static void Remove(const Path& file);
 
-    // Both keep the file's content as "<name>.damaged", or as "<name>.damaged.2" and so on, never over an earlier one.
-    // A missing or empty file has nothing to keep.
+    // Both keep the file's content as "<name>.damaged", or as "<name>.damaged.2" and so on, never over anything that
+    // lies there. A missing or empty file has nothing to keep. MoveAside keeps anything but a plain file as it is.
     static void MoveAside(const Path& file);
     static void CopyAside(const Path& file);
 

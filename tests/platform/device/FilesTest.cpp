@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "platform/device/Files.h"
 #include "platform/objects/FatalError.h"
 #include "support/EngineTest.h"
@@ -108,12 +110,19 @@ TEST_F(FilesTest, AStartFinishesARecordedSetAndThrowsAwayWhatWasOnlyPrepared) {
 
     Put("d.tmp", "from a set that was never recorded");
     Put("d.damaged.2.tmp", "from a set that was never recorded");
+    Put("d.damaged.tmp", "from a set that was never recorded");
     Put("notes.tmp", "nobody's business");
     Put("dd.tmp", "nobody's business");
+    Put("d.notes.tmp", "nobody's business");
+    Put("d.damaged.x.tmp", "nobody's business");
+    fs::create_directories(folder / "c.tmp" / "inside");  // which would fail every save of "c"
     Restart();
-    EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "dd.tmp", "notes.tmp"}));
-    fs::remove(folder / "dd.tmp");
-    fs::remove(folder / "notes.tmp");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "c.tmp.damaged", "d.damaged.x.tmp", "d.notes.tmp", "dd.tmp",
+                                                 "notes.tmp"}));
+    EXPECT_TRUE(fs::is_directory(folder / "c.tmp.damaged" / "inside"));
+    for (const char* name : {"c.tmp.damaged", "d.damaged.x.tmp", "d.notes.tmp", "dd.tmp", "notes.tmp"}) {
+        fs::remove_all(folder / name);
+    }
     EXPECT_EQ(OnDisk("a") + OnDisk("b"), "newnew");
 
     // The record of a finished set can come back after a power cut, and must not take in a later set.
@@ -124,13 +133,16 @@ TEST_F(FilesTest, AStartFinishesARecordedSetAndThrowsAwayWhatWasOnlyPrepared) {
     EXPECT_EQ(OnDisk("a"), "new");
 
     // Starting on a half-finished set would mix two saves.
-    fs::create_directories(folder / "e" / "in the way");
+    Files::SetHook([](Files::Step step, const Files::Path& file) {
+        if (step == Files::Step::Rename && file.filename() == "e")
+            throw std::system_error(EROFS, std::generic_category());
+    });
     {
         Files::Transaction files(folder.Path());
         Files::Replace(folder / "e", "new");
         files.Commit();
     }
-    EXPECT_THROW(Restart(), FatalError);
+    EXPECT_THROW(Files::Transaction::Recover(folder.Path()), FatalError);
 }
 
 TEST_F(FilesTest, ARecordThatIsNotWholeOrNamesFilesElsewhereIsSetAsideAndTouchesNothing) {
@@ -138,6 +150,15 @@ TEST_F(FilesTest, ARecordThatIsNotWholeOrNamesFilesElsewhereIsSetAsideAndTouches
     fs::create_directory(options.dataDir);
     const auto prepared = [&](const std::string& name) {
         return fmt::format("replace {:016x} {}\n", CheckOf("new"), name);
+    };
+    // None of them the game's to remove, nor anything it would make.
+    const char* const oddThings[] = {"a.notes.tmp", "e.tmp.damaged", "folder", "notes.tmp", "pipe"};
+    const auto putOddThings = [&] {
+        fs::create_directories(options.dataDir / "folder" / "inside");
+        fs::create_directory(options.dataDir / "e.tmp");
+        mkfifo((options.dataDir / "pipe").c_str(), 0600);
+        Put("notes.tmp", "theirs");
+        Put("a.notes.tmp", "theirs");
     };
     const std::string whole = prepared("a") + prepared("b") + "remove c\n";
     const std::pair<const char*, std::string> cases[] = {
@@ -150,10 +171,19 @@ TEST_F(FilesTest, ARecordThatIsNotWholeOrNamesFilesElsewhereIsSetAsideAndTouches
         {"an absolute path", RecordOf(whole + "remove " + (folder / "elsewhere").string() + "\n")},
         {"a replacement elsewhere", RecordOf(whole + prepared("../target"))},
         {"a new content that is gone", RecordOf(whole + prepared("d"))},
+        {"a file named twice", RecordOf(whole + prepared("a"))},
+        {"a removal and a replacement of one file", RecordOf(whole + prepared("c"))},
+        {"a removal of a folder", RecordOf(whole + "remove folder\n")},
+        {"a replacement of a folder", RecordOf(whole + prepared("folder"))},
+        {"a removal of a pipe", RecordOf(whole + "remove pipe\n")},
+        {"a new content that is a folder", RecordOf(whole + prepared("e"))},
+        {"cut short, naming another's file", whole + prepared("notes")},
     };
     for (const auto& [what, record] : cases) {
         SCOPED_TRACE(what);
+        putOddThings();
         for (const char* name : {"a", "b", "c"}) Put(name, "old");
+        Put("c.tmp", "new");
         for (const char* name : {"a.tmp", "b.tmp"}) Put(name, "new");
         for (const char* name : {"../victim", "../elsewhere", "../target"}) Put(name, "theirs");
         Put("../target.tmp", "new");
@@ -164,11 +194,13 @@ TEST_F(FilesTest, ARecordThatIsNotWholeOrNamesFilesElsewhereIsSetAsideAndTouches
         EXPECT_EQ(OnDisk("a") + OnDisk("b") + OnDisk("c"), "oldoldold");
         EXPECT_EQ(OnDisk("../victim") + OnDisk("../elsewhere") + OnDisk("../target") + OnDisk("../target.tmp"),
                   "theirstheirstheirsnew");
-        std::vector<std::string> expected{"a", "b", "c", "saves.commit.damaged"};
-        if (record.empty()) expected.pop_back();  // holds nothing to keep
+        EXPECT_EQ(OnDisk("notes.tmp") + OnDisk("a.notes.tmp"), "theirstheirs");
+        std::vector<std::string> expected{"a", "a.notes.tmp", "b", "c", "e.tmp.damaged", "folder", "notes.tmp", "pipe"};
+        if (!record.empty()) expected.push_back("saves.commit.damaged");  // an empty one holds nothing to keep
         EXPECT_EQ(Names(), expected);
         EXPECT_EQ(log.Count("The record of the last save is damaged"), 1);
         fs::remove(options.dataDir / "saves.commit.damaged");
+        for (const char* name : oddThings) fs::remove_all(options.dataDir / name);
     }
 
     // Found in the midst of the game, it keeps no later set from being made.
@@ -188,6 +220,41 @@ TEST_F(FilesTest, ARecordThatIsNotWholeOrNamesFilesElsewhereIsSetAsideAndTouches
     Restart();
     EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "saves.commit.damaged"}));
     EXPECT_EQ(OnDisk("a") + OnDisk("b"), "newnew");
+}
+
+// None can be read as a record, and each is kept as it is, beside what was set aside before.
+TEST_F(FilesTest, WhateverLiesUnderTheRecordsNameIsSetAsideWithoutBlockingTheStart) {
+    const fs::path record = folder / Files::Transaction::RECORD_NAME;
+    Put("a", "old");
+    fs::create_directories(folder / "saves.commit.damaged" / "inside");
+    fs::create_symlink("gone", folder / "saves.commit.damaged.2");
+    const std::tuple<const char*, fs::file_type, std::function<void()>> cases[] = {
+        {"a folder", fs::file_type::directory, [&] { fs::create_directories(record / "inside"); }},
+        {"a pipe", fs::file_type::fifo, [&] { mkfifo(record.c_str(), 0600); }},
+        {"a link to a record", fs::file_type::symlink,
+         [&] {
+             Put("elsewhere", RecordOf(fmt::format("replace {:016x} a\n", CheckOf("new"))));
+             fs::create_symlink("elsewhere", record);
+         }},
+    };
+    for (const auto& [what, type, put] : cases) {
+        SCOPED_TRACE(what);
+        Put("a.tmp", "new");
+        put();
+        log.Clear();
+
+        EXPECT_NO_THROW(Restart());
+        const fs::path aside = folder / "saves.commit.damaged.3";
+        EXPECT_EQ(fs::symlink_status(aside).type(), type) << "kept as it was";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(record)));
+        EXPECT_TRUE(fs::is_directory(folder / "saves.commit.damaged" / "inside"));
+        EXPECT_TRUE(fs::is_symlink(folder / "saves.commit.damaged.2"));
+        EXPECT_EQ(log.Count("The record of the last save is damaged"), 1);
+        EXPECT_TRUE(log.Has("set aside as saves.commit.damaged.3")) << log.Text();
+        EXPECT_EQ(OnDisk("a"), "old");
+        fs::remove_all(aside);
+        fs::remove(folder / "elsewhere");
+    }
 }
 
 TEST_F(FilesTest, ASetCountsOnceTheFolderHasTakenItsRecord) {
