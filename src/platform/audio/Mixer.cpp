@@ -17,16 +17,22 @@ namespace {
 constexpr int BUFFER_SAMPLES = 512;
 constexpr float STREAMED_FROM_SECONDS = 10;
 
-// Floats, so that voices add up past full scale and the limiter sees them whole.
-bool OpenDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(AudioClip::SAMPLE_RATE, AUDIO_F32SYS, 1, BUFFER_SAMPLES, nullptr, 0) == 0) return true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-}
-
 void Limit(void* limiter, Uint8* bytes, int size) {
     static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(bytes), size / sizeof(float)});
+}
+
+// Floats, so that voices add up past full scale and the limiter sees them whole. Gives what went wrong, or nothing:
+// SDL keeps its errors by thread.
+std::string OpenDevice(void* limiter) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+    if (Mix_OpenAudioDevice(AudioClip::SAMPLE_RATE, AUDIO_F32SYS, 1, BUFFER_SAMPLES, nullptr, 0) != 0) {
+        std::string problem = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return problem;
+    }
+    Mix_AllocateChannels(Mixer::CHANNELS);
+    Mix_SetPostMix(Limit, limiter);
+    return {};
 }
 
 template <class T>
@@ -57,17 +63,13 @@ Mixer& Mixer::Instance() {
 
 Mixer::Mixer() {
     if (Engine::Options().isolated) return;
-    if (!OpenDevice()) {
-        Log::Warning(fmt::format("No sound: {}", SDL_GetError()));
-        return;
-    }
-    loaded = std::make_unique<Loaded>();
-    Mix_AllocateChannels(CHANNELS);
-    Mix_SetPostMix(Limit, &limiter);
+    opening = std::async(std::launch::async, OpenDevice, &limiter);
+    Engine::Current().FrameBegan += {this, &Mixer::TakeOverOnceOpen};
 }
 
+// An opening under way ends first, so that the device is never left open.
 Mixer::~Mixer() {
-    if (!loaded) return;
+    if (!loaded && !(opening.valid() && opening.get().empty())) return;
     loaded.reset();
     Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
@@ -76,17 +78,19 @@ Mixer::~Mixer() {
 }
 
 void Mixer::Start(const AudioSource& source, const AudioClip& clip, bool loop, float gain) {
-    if (!loaded) return;
-    const Voice voice{&source, &clip, gain, Time::Frame()};
-    if (clip.length >= STREAMED_FROM_SECONDS) {
-        StartStream(voice, loop);
-    } else {
-        StartOnChannel(voice, loop);
+    const Voice voice{&source, &clip, gain, Time::Frame(), loop};
+    const bool streamed = clip.length >= STREAMED_FROM_SECONDS;
+    if (Ready()) {
+        streamed ? StartStream(voice) : StartOnChannel(voice);
+    } else if (opening.valid() && streamed) {
+        stream = voice;
+    } else if (opening.valid() && loop) {
+        waiting.push_back(voice);
     }
 }
 
 void Mixer::ApplyVolume(const AudioSource& source) {
-    if (!loaded) return;
+    if (!Ready()) return;
     if (stream.source == &source) Mix_VolumeMusic(stream.Volume());
     for (int channel = 0; channel < CHANNELS; ++channel) {
         if (voices[channel].source == &source) Mix_Volume(channel, voices[channel].Volume());
@@ -94,11 +98,12 @@ void Mixer::ApplyVolume(const AudioSource& source) {
 }
 
 void Mixer::Stop(const AudioSource& source) {
-    if (!loaded) return;
+    std::erase_if(waiting, [&](const Voice& voice) { return voice.source == &source; });
     if (stream.source == &source) {
-        loaded->music.reset();
+        if (loaded) loaded->music.reset();
         stream = {};
     }
+    if (!Ready()) return;
     for (int channel = 0; channel < CHANNELS; ++channel) {
         if (voices[channel].source != &source) continue;
         Mix_HaltChannel(channel);
@@ -106,8 +111,9 @@ void Mixer::Stop(const AudioSource& source) {
     }
 }
 
-void Mixer::SetPaused(bool paused) {
-    if (!loaded) return;
+void Mixer::SetPaused(bool pause) {
+    paused = pause;
+    if (!Ready()) return;
     if (paused) {
         Mix_Pause(-1);
         Mix_PauseMusic();
@@ -117,20 +123,49 @@ void Mixer::SetPaused(bool paused) {
     }
 }
 
-void Mixer::StartStream(const Voice& voice, bool loop) {
+bool Mixer::Sounds(const AudioSource& source) {
+    if (!Ready()) return false;
+    if (stream.source == &source && Mix_PlayingMusic() && !Mix_PausedMusic()) return true;
+    for (int channel = 0; channel < CHANNELS; ++channel) {
+        if (voices[channel].source == &source && Mix_Playing(channel) && !Mix_Paused(channel)) return true;
+    }
+    return false;
+}
+
+bool Mixer::Ready() {
+    TakeOverOnceOpen();
+    return loaded != nullptr;
+}
+
+void Mixer::TakeOverOnceOpen() {
+    if (!opening.valid() || opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    Engine::Current().FrameBegan -= {this, &Mixer::TakeOverOnceOpen};
+    if (const std::string problem = opening.get(); !problem.empty()) {
+        Log::Warning("No sound: " + problem);
+        stream = {};
+        waiting.clear();
+        return;
+    }
+    loaded = std::make_unique<Loaded>();
+    if (stream.source) StartStream(stream);
+    for (const Voice& voice : std::exchange(waiting, {})) StartOnChannel(voice);
+    if (paused) SetPaused(true);
+}
+
+void Mixer::StartStream(const Voice& voice) {
     loaded->music.reset(Required(Mix_LoadMUS(voice.clip->File().c_str()), *voice.clip));
     stream = voice;
     Mix_VolumeMusic(voice.Volume());
-    Mix_PlayMusic(loaded->music.get(), loop ? -1 : 0);
+    Mix_PlayMusic(loaded->music.get(), voice.loop ? -1 : 0);
 }
 
-void Mixer::StartOnChannel(Voice voice, bool loop) {
+void Mixer::StartOnChannel(Voice voice) {
     int free = -1;
     int copies = 1;
     for (int channel = 0; channel < CHANNELS; ++channel) {
         if (!Mix_Playing(channel)) {
             free = channel;
-        } else if (voices[channel].clip == voice.clip && !loop) {
+        } else if (voices[channel].clip == voice.clip && !voice.loop) {
             if (voices[channel].startFrame == voice.startFrame) return;
             ++copies;
         }
@@ -142,5 +177,5 @@ void Mixer::StartOnChannel(Voice voice, bool loop) {
     voice.gain /= std::sqrt(float(copies));
     voices[free] = voice;
     Mix_Volume(free, voice.Volume());
-    Mix_PlayChannel(free, chunk.get(), loop ? -1 : 0);
+    Mix_PlayChannel(free, chunk.get(), voice.loop ? -1 : 0);
 }

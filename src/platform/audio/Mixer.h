@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/audio/Limiter.h"
 
@@ -14,8 +17,14 @@ struct AudioClip;
 //
 // A crowd of cannons or coins stays easy on the ear: a clip starts at most once in a frame, and each further copy of
 // one that already sounds is quieter than the last. A long clip is streamed from its file, one at a time.
+//
+// The device opens on a thread of its own, since that takes a while, and finding none takes a tenth of a second more:
+// the game plays on meanwhile. What loops, and the stream, start as soon as the device is open; a short clip that is
+// asked for before then is not heard.
 class Mixer {
 public:
+    static constexpr int CHANNELS = 64;
+
     static Mixer& Instance();
 
     Mixer();
@@ -29,9 +38,12 @@ public:
     void Stop(const AudioSource& source);
     void SetPaused(bool paused);
 
-private:
-    static constexpr int CHANNELS = 64;
+    // While the device is being opened.
+    bool Opening() const { return opening.valid(); }
+    // Whether the device plays something of this source, unpaused.
+    bool Sounds(const AudioSource& source);
 
+private:
     struct Voice {
         int Volume() const;
 
@@ -39,15 +51,22 @@ private:
         const AudioClip* clip = nullptr;
         float gain = 1;
         int64_t startFrame = 0;
+        bool loop = false;
     };
 
     struct Loaded;
 
-    void StartStream(const Voice& voice, bool loop);
-    void StartOnChannel(Voice voice, bool loop);
+    // True once the device is open.
+    bool Ready();
+    void TakeOverOnceOpen();
+    void StartStream(const Voice& voice);
+    void StartOnChannel(Voice voice);
 
-    std::unique_ptr<Loaded> loaded;  // null without a device
+    std::future<std::string> opening;  // what went wrong, or nothing; invalid once taken over
+    std::unique_ptr<Loaded> loaded;    // null without a device
     std::array<Voice, CHANNELS> voices;
-    Voice stream;
+    std::vector<Voice> waiting;  // the loops asked for while the device opens
+    Voice stream;                // while the device opens, the one to start then
+    bool paused = false;
     Limiter limiter;  // the audio thread's
 };

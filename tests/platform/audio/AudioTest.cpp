@@ -1,7 +1,9 @@
 #include <fstream>
+#include <thread>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Limiter.h"
+#include "platform/audio/Mixer.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -19,6 +21,14 @@ std::vector<float> Samples(const AudioClip& clip) {
 class AudioTest : public EngineTest {
 protected:
     ~AudioTest() override { unsetenv("SDL_AUDIODRIVER"); }
+
+    // The device opens beside the game, in real time.
+    void RunUntilTheDeviceIsOpen() {
+        while (Mixer::Instance().Opening()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            RunFrames(1);
+        }
+    }
 };
 
 TEST_F(AudioTest, ASourceBehavesTheSameIsolatedWithADeviceAndWithout) {
@@ -35,6 +45,8 @@ TEST_F(AudioTest, ASourceBehavesTheSameIsolatedWithADeviceAndWithout) {
         const AudioClip& shot = AudioClip::Named("newCard");
         effects.PlayOneShot(shot);
 
+        RunUntilTheDeviceIsOpen();
+        EXPECT_EQ(Mixer::Instance().Sounds(music), driver == "dummy");
         engine->Pause();
         engine->PassTime(100);
         engine->Resume();
@@ -47,6 +59,54 @@ TEST_F(AudioTest, ASourceBehavesTheSameIsolatedWithADeviceAndWithout) {
         EXPECT_FALSE(music.IsPlaying());
         EXPECT_EQ(log.Has("No sound"), driver == "missing");
     }
+}
+
+// The loops asked for while the device opens start once it is open, paused if the game is.
+TEST_F(AudioTest, WhatLoopsWhileTheDeviceOpensSoundsOnceItIsOpen) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    options.isolated = false;
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused);
+        Restart();
+        AudioSource& music = Spawn<AudioSource>();
+        music.clip = &AudioClip::Named("background");
+        music.loop = true;
+        AudioSource& loop = Spawn<AudioSource>();
+        loop.clip = &AudioClip::Named("newCard");
+        loop.loop = true;
+        AudioSource& stopped = Spawn<AudioSource>();
+        stopped.clip = loop.clip;
+        stopped.loop = true;
+        music.Play();
+        loop.Play();
+        stopped.Play();
+        stopped.Stop();
+        if (paused) engine->Pause();
+        ASSERT_TRUE(Mixer::Instance().Opening());
+
+        RunUntilTheDeviceIsOpen();
+        if (paused) {
+            EXPECT_FALSE(Mixer::Instance().Sounds(music));
+            engine->Resume();
+        }
+        EXPECT_TRUE(Mixer::Instance().Sounds(music));
+        EXPECT_TRUE(Mixer::Instance().Sounds(loop));
+        EXPECT_FALSE(Mixer::Instance().Sounds(stopped));
+    }
+}
+
+// Ending the game while the device opens waits for it, and closes it.
+TEST_F(AudioTest, TheGameCanEndWhileTheDeviceOpens) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    options.isolated = false;
+    for (int start = 0; start < 5; ++start) {
+        Restart();
+        Spawn<AudioSource>().PlayOneShot(AudioClip::Named("newCard"));
+    }
+    Restart();
+    Spawn<AudioSource>();
+    RunUntilTheDeviceIsOpen();
+    EXPECT_FALSE(log.Has("No sound"));
 }
 
 TEST_F(AudioTest, NoClipClicksAtItsEndsAndNoLoopAtItsSeam) {
