@@ -1,6 +1,6 @@
 #include "platform/render/GlTextures.h"
 
-#include <fstream>
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -12,6 +12,7 @@
 #include "platform/objects/FatalError.h"
 #include "platform/render/Atlas.h"
 #include "platform/render/GlContext.h"
+#include "platform/render/PageFile.h"
 #include "platform/render/Sheet.h"
 #include "platform/render/Texture.h"
 
@@ -62,17 +63,10 @@ void Halve(uint32_t* texels, int2 size) {
     throw FatalError(page.file.string() + ": is missing or cut short");
 }
 
-void UploadArt(const Sheet::Pending::Art& art, bool blueFirst) {
-    const Atlas::Page& page = Atlas::Current().Pages()[size_t(art.page)];
-    std::ifstream file;
-    file.rdbuf()->pubsetbuf(nullptr, 0);
-    file.open(page.file, std::ios::binary);
+void UploadArt(const Sheet::Pending::Art& art, const PageFile& file, bool blueFirst) {
+    if (!file.Readable()) FailToRead(Atlas::Current().Pages()[size_t(art.page)]);
     std::vector<uint32_t> texels(size_t(art.size.x * art.size.y));
-    for (int row = 0; row < art.size.y; ++row) {
-        file.seekg((std::streamoff(art.source.y + row) * page.size.x + art.source.x) * 4);
-        file.read(reinterpret_cast<char*>(&texels[size_t(row * art.size.x)]), art.size.x * 4);
-    }
-    if (!file) FailToRead(page);
+    file.Copy(art.source, art.size, texels.data());
 
     for (int done = 0; done < art.halvings; ++done) Halve(texels.data(), art.size >> done);
     const int2 size = art.size >> art.halvings;
@@ -126,7 +120,13 @@ bool GlTextures::Update() {
     const bool startedOver = std::exchange(sheetGeneration, plan.Generation()) != plan.Generation();
     glBindTexture(GL_TEXTURE_2D, sheet);
     const Sheet::Pending pending = plan.TakePending();
-    for (const Sheet::Pending::Art& art : pending.art) UploadArt(art, blueFirst);
+    // Each page is mapped once for all that it brings.
+    std::vector<std::unique_ptr<PageFile>> files(Atlas::Current().Pages().size());
+    for (const Sheet::Pending::Art& art : pending.art) {
+        std::unique_ptr<PageFile>& file = files[size_t(art.page)];
+        if (!file) file = std::make_unique<PageFile>(Atlas::Current().Pages()[size_t(art.page)]);
+        UploadArt(art, *file, blueFirst);
+    }
     for (const Sheet::Pending::Letter& letter : pending.letters) UploadLetter(letter, blueFirst);
     return freed || remade || startedOver;
 }

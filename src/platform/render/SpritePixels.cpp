@@ -1,8 +1,9 @@
 #include "platform/render/SpritePixels.h"
 
-#include <fstream>
+#include <stdexcept>
 
 #include "platform/render/Atlas.h"
+#include "platform/render/PageFile.h"
 #include "platform/render/Texture.h"
 
 namespace {
@@ -16,14 +17,11 @@ void Unpremultiply(uint8_t* row, int width) {
 }
 
 Bitmap ReadFromPage(const Atlas::Page& page, int2 topLeft, int2 size) {
+    const PageFile file(page);
+    if (!file.Readable()) throw std::runtime_error("Cannot read " + page.file.string());
     Bitmap bitmap(size);
-    std::ifstream file(page.file, std::ios::binary);
-    for (int y = 0; y < size.y; ++y) {
-        file.seekg((int64_t(topLeft.y + y) * page.size.x + topLeft.x) * 4);
-        file.read(reinterpret_cast<char*>(bitmap.Row(y)), size.x * 4);
-        Unpremultiply(bitmap.Row(y), size.x);
-    }
-    if (!file) throw std::runtime_error("Cannot read " + page.file.string());
+    file.Copy(topLeft, size, bitmap.Row(0));
+    for (int y = 0; y < size.y; ++y) Unpremultiply(bitmap.Row(y), size.x);
     return bitmap;
 }
 
