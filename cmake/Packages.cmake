@@ -4,8 +4,9 @@ find_package(GTest CONFIG REQUIRED)
 find_package(benchmark CONFIG REQUIRED)
 
 pkg_check_modules(Common REQUIRED IMPORTED_TARGET fmt re2 nlohmann_json)
-pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer glesv2 freetype2 fontconfig libcurl libcrypto zlib)
+pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 glesv2 freetype2 fontconfig libcrypto zlib)
+# Loaded when first needed (SharedLibrary), so only their headers are built against.
+pkg_check_modules(LoadedLater REQUIRED SDL2_image SDL2_mixer libcurl)
 pkg_check_modules(Bake REQUIRED IMPORTED_TARGET librsvg-2.0 cairo zlib)
 pkg_check_modules(TestPeers REQUIRED IMPORTED_TARGET cpp-httplib libcrypto zlib)
 

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/device/SharedLibrary.h"
 #include "platform/objects/Engine.h"
 #include "platform/objects/EngineState.h"
 #include "platform/objects/FatalError.h"
@@ -17,6 +18,40 @@ namespace {
 constexpr int BUFFER_SAMPLES = 512;
 constexpr float STREAMED_FROM_SECONDS = 10;
 
+// The functions of SDL_mixer, which the opening of the device loads.
+struct MixerLibrary {
+    const SharedLibrary library{"libSDL2_mixer-2.0.so.0", "libsdl2-mixer-2.0-0"};
+    decltype(&Mix_AllocateChannels) AllocateChannels =
+        library.Find<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
+    decltype(&Mix_CloseAudio) CloseAudio = library.Find<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
+    decltype(&Mix_FreeChunk) FreeChunk = library.Find<decltype(Mix_FreeChunk)>("Mix_FreeChunk");
+    decltype(&Mix_FreeMusic) FreeMusic = library.Find<decltype(Mix_FreeMusic)>("Mix_FreeMusic");
+    decltype(&Mix_HaltChannel) HaltChannel = library.Find<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
+    decltype(&Mix_LoadMUS) LoadMUS = library.Find<decltype(Mix_LoadMUS)>("Mix_LoadMUS");
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = library.Find<decltype(Mix_LoadWAV_RW)>("Mix_LoadWAV_RW");
+    decltype(&Mix_OpenAudioDevice) OpenAudioDevice = library.Find<decltype(Mix_OpenAudioDevice)>("Mix_OpenAudioDevice");
+    decltype(&Mix_Pause) Pause = library.Find<decltype(Mix_Pause)>("Mix_Pause");
+    decltype(&Mix_PauseMusic) PauseMusic = library.Find<decltype(Mix_PauseMusic)>("Mix_PauseMusic");
+    decltype(&Mix_Paused) Paused = library.Find<decltype(Mix_Paused)>("Mix_Paused");
+    decltype(&Mix_PausedMusic) PausedMusic = library.Find<decltype(Mix_PausedMusic)>("Mix_PausedMusic");
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed =
+        library.Find<decltype(Mix_PlayChannelTimed)>("Mix_PlayChannelTimed");
+    decltype(&Mix_PlayMusic) PlayMusic = library.Find<decltype(Mix_PlayMusic)>("Mix_PlayMusic");
+    decltype(&Mix_Playing) Playing = library.Find<decltype(Mix_Playing)>("Mix_Playing");
+    decltype(&Mix_PlayingMusic) PlayingMusic = library.Find<decltype(Mix_PlayingMusic)>("Mix_PlayingMusic");
+    decltype(&Mix_Quit) Quit = library.Find<decltype(Mix_Quit)>("Mix_Quit");
+    decltype(&Mix_Resume) Resume = library.Find<decltype(Mix_Resume)>("Mix_Resume");
+    decltype(&Mix_ResumeMusic) ResumeMusic = library.Find<decltype(Mix_ResumeMusic)>("Mix_ResumeMusic");
+    decltype(&Mix_SetPostMix) SetPostMix = library.Find<decltype(Mix_SetPostMix)>("Mix_SetPostMix");
+    decltype(&Mix_Volume) Volume = library.Find<decltype(Mix_Volume)>("Mix_Volume");
+    decltype(&Mix_VolumeMusic) VolumeMusic = library.Find<decltype(Mix_VolumeMusic)>("Mix_VolumeMusic");
+};
+
+const MixerLibrary& Mix() {
+    static const MixerLibrary library;
+    return library;
+}
+
 void Limit(void* limiter, Uint8* bytes, int size) {
     static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(bytes), size / sizeof(float)});
 }
@@ -24,20 +59,25 @@ void Limit(void* limiter, Uint8* bytes, int size) {
 // Floats, so that voices add up past full scale and the limiter sees them whole. Gives what went wrong, or nothing:
 // SDL keeps its errors by thread.
 std::string OpenDevice(void* limiter) {
+    try {
+        Mix();
+    } catch (const FatalError& missing) {
+        return missing.what();
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
-    if (Mix_OpenAudioDevice(AudioClip::SAMPLE_RATE, AUDIO_F32SYS, 1, BUFFER_SAMPLES, nullptr, 0) != 0) {
+    if (Mix().OpenAudioDevice(AudioClip::SAMPLE_RATE, AUDIO_F32SYS, 1, BUFFER_SAMPLES, nullptr, 0) != 0) {
         std::string problem = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return problem;
     }
-    Mix_AllocateChannels(Mixer::CHANNELS);
-    Mix_SetPostMix(Limit, limiter);
+    Mix().AllocateChannels(Mixer::CHANNELS);
+    Mix().SetPostMix(Limit, limiter);
     return {};
 }
 
 template <class T>
 T* Required(T* sound, const AudioClip& clip) {
-    if (!sound) throw FatalError(fmt::format("{}: {}", clip.File(), Mix_GetError()));
+    if (!sound) throw FatalError(fmt::format("{}: {}", clip.File(), SDL_GetError()));
     return sound;
 }
 
@@ -45,8 +85,8 @@ T* Required(T* sound, const AudioClip& clip) {
 
 struct Mixer::Loaded {
     struct Free {
-        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-        void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+        void operator()(Mix_Chunk* chunk) const { Mix().FreeChunk(chunk); }
+        void operator()(Mix_Music* music) const { Mix().FreeMusic(music); }
     };
 
     std::map<const AudioClip*, std::unique_ptr<Mix_Chunk, Free>> chunks;
@@ -71,9 +111,9 @@ Mixer::Mixer() {
 Mixer::~Mixer() {
     if (!loaded && !(opening.valid() && opening.get().empty())) return;
     loaded.reset();
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mix().SetPostMix(nullptr, nullptr);
+    Mix().CloseAudio();
+    Mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -91,9 +131,9 @@ void Mixer::Start(const AudioSource& source, const AudioClip& clip, bool loop, f
 
 void Mixer::ApplyVolume(const AudioSource& source) {
     if (!Ready()) return;
-    if (stream.source == &source) Mix_VolumeMusic(stream.Volume());
+    if (stream.source == &source) Mix().VolumeMusic(stream.Volume());
     for (int channel = 0; channel < CHANNELS; ++channel) {
-        if (voices[channel].source == &source) Mix_Volume(channel, voices[channel].Volume());
+        if (voices[channel].source == &source) Mix().Volume(channel, voices[channel].Volume());
     }
 }
 
@@ -106,7 +146,7 @@ void Mixer::Stop(const AudioSource& source) {
     if (!Ready()) return;
     for (int channel = 0; channel < CHANNELS; ++channel) {
         if (voices[channel].source != &source) continue;
-        Mix_HaltChannel(channel);
+        Mix().HaltChannel(channel);
         voices[channel] = {};
     }
 }
@@ -115,19 +155,24 @@ void Mixer::SetPaused(bool pause) {
     paused = pause;
     if (!Ready()) return;
     if (paused) {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
+        Mix().Pause(-1);
+        Mix().PauseMusic();
     } else {
-        Mix_Resume(-1);
-        Mix_ResumeMusic();
+        Mix().Resume(-1);
+        Mix().ResumeMusic();
     }
+}
+
+bool Mixer::Opening() {
+    TakeOverOnceOpen();
+    return opening.valid();
 }
 
 bool Mixer::Sounds(const AudioSource& source) {
     if (!Ready()) return false;
-    if (stream.source == &source && Mix_PlayingMusic() && !Mix_PausedMusic()) return true;
+    if (stream.source == &source && Mix().PlayingMusic() && !Mix().PausedMusic()) return true;
     for (int channel = 0; channel < CHANNELS; ++channel) {
-        if (voices[channel].source == &source && Mix_Playing(channel) && !Mix_Paused(channel)) return true;
+        if (voices[channel].source == &source && Mix().Playing(channel) && !Mix().Paused(channel)) return true;
     }
     return false;
 }
@@ -153,17 +198,17 @@ void Mixer::TakeOverOnceOpen() {
 }
 
 void Mixer::StartStream(const Voice& voice) {
-    loaded->music.reset(Required(Mix_LoadMUS(voice.clip->File().c_str()), *voice.clip));
+    loaded->music.reset(Required(Mix().LoadMUS(voice.clip->File().c_str()), *voice.clip));
     stream = voice;
-    Mix_VolumeMusic(voice.Volume());
-    Mix_PlayMusic(loaded->music.get(), voice.loop ? -1 : 0);
+    Mix().VolumeMusic(voice.Volume());
+    Mix().PlayMusic(loaded->music.get(), voice.loop ? -1 : 0);
 }
 
 void Mixer::StartOnChannel(Voice voice) {
     int free = -1;
     int copies = 1;
     for (int channel = 0; channel < CHANNELS; ++channel) {
-        if (!Mix_Playing(channel)) {
+        if (!Mix().Playing(channel)) {
             free = channel;
         } else if (voices[channel].clip == voice.clip && !voice.loop) {
             if (voices[channel].startFrame == voice.startFrame) return;
@@ -173,9 +218,10 @@ void Mixer::StartOnChannel(Voice voice) {
     if (free < 0) return;
 
     auto& chunk = loaded->chunks[voice.clip];
-    if (!chunk) chunk.reset(Required(Mix_LoadWAV(voice.clip->File().c_str()), *voice.clip));
+    if (!chunk)
+        chunk.reset(Required(Mix().LoadWAV_RW(SDL_RWFromFile(voice.clip->File().c_str(), "rb"), 1), *voice.clip));
     voice.gain /= std::sqrt(float(copies));
     voices[free] = voice;
-    Mix_Volume(free, voice.Volume());
-    Mix_PlayChannel(free, chunk.get(), voice.loop ? -1 : 0);
+    Mix().Volume(free, voice.Volume());
+    Mix().PlayChannelTimed(free, chunk.get(), voice.loop ? -1 : 0, -1);
 }

@@ -39,7 +39,7 @@ public:
     void SetPaused(bool paused);
 
     // While the device is being opened.
-    bool Opening() const { return opening.valid(); }
+    bool Opening();
     // Whether the device plays something of this source, unpaused.
     bool Sounds(const AudioSource& source);
 

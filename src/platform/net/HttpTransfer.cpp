@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include "platform/device/SharedLibrary.h"
 #include "platform/serialization/LetterCase.h"
 
 namespace {
@@ -9,6 +10,46 @@ namespace {
 constexpr long TIMEOUT_SECONDS = 30;
 constexpr size_t MAX_REPLY_BYTES = 16 << 20;
 constexpr int MAX_REDIRECTS = 8;
+
+// The functions of libcurl, which is loaded for the first transfer.
+struct CurlLibrary {
+    const SharedLibrary library{"libcurl.so.4", "libcurl4"};
+    decltype(&curl_easy_cleanup) easy_cleanup = library.Find<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
+    decltype(&curl_easy_getinfo) easy_getinfo = library.Find<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
+    decltype(&curl_easy_init) easy_init = library.Find<decltype(curl_easy_init)>("curl_easy_init");
+    decltype(&curl_easy_nextheader) easy_nextheader =
+        library.Find<decltype(curl_easy_nextheader)>("curl_easy_nextheader");
+    decltype(&curl_easy_setopt) easy_setopt = library.Find<decltype(curl_easy_setopt)>("curl_easy_setopt");
+    decltype(&curl_easy_strerror) easy_strerror = library.Find<decltype(curl_easy_strerror)>("curl_easy_strerror");
+    decltype(&curl_free) free = library.Find<decltype(curl_free)>("curl_free");
+    decltype(&curl_mime_addpart) mime_addpart = library.Find<decltype(curl_mime_addpart)>("curl_mime_addpart");
+    decltype(&curl_mime_data) mime_data = library.Find<decltype(curl_mime_data)>("curl_mime_data");
+    decltype(&curl_mime_filename) mime_filename = library.Find<decltype(curl_mime_filename)>("curl_mime_filename");
+    decltype(&curl_mime_free) mime_free = library.Find<decltype(curl_mime_free)>("curl_mime_free");
+    decltype(&curl_mime_init) mime_init = library.Find<decltype(curl_mime_init)>("curl_mime_init");
+    decltype(&curl_mime_name) mime_name = library.Find<decltype(curl_mime_name)>("curl_mime_name");
+    decltype(&curl_mime_type) mime_type = library.Find<decltype(curl_mime_type)>("curl_mime_type");
+    decltype(&curl_multi_add_handle) multi_add_handle =
+        library.Find<decltype(curl_multi_add_handle)>("curl_multi_add_handle");
+    decltype(&curl_multi_cleanup) multi_cleanup = library.Find<decltype(curl_multi_cleanup)>("curl_multi_cleanup");
+    decltype(&curl_multi_info_read) multi_info_read =
+        library.Find<decltype(curl_multi_info_read)>("curl_multi_info_read");
+    decltype(&curl_multi_init) multi_init = library.Find<decltype(curl_multi_init)>("curl_multi_init");
+    decltype(&curl_multi_perform) multi_perform = library.Find<decltype(curl_multi_perform)>("curl_multi_perform");
+    decltype(&curl_multi_remove_handle) multi_remove_handle =
+        library.Find<decltype(curl_multi_remove_handle)>("curl_multi_remove_handle");
+    decltype(&curl_slist_append) slist_append = library.Find<decltype(curl_slist_append)>("curl_slist_append");
+    decltype(&curl_slist_free_all) slist_free_all = library.Find<decltype(curl_slist_free_all)>("curl_slist_free_all");
+    decltype(&curl_url) url = library.Find<decltype(curl_url)>("curl_url");
+    decltype(&curl_url_cleanup) url_cleanup = library.Find<decltype(curl_url_cleanup)>("curl_url_cleanup");
+    decltype(&curl_url_get) url_get = library.Find<decltype(curl_url_get)>("curl_url_get");
+    decltype(&curl_url_set) url_set = library.Find<decltype(curl_url_set)>("curl_url_set");
+};
+
+const CurlLibrary& Curl() {
+    static const CurlLibrary library;
+    return library;
+}
 
 size_t Collect(char* data, size_t, size_t size, void* target) {
     std::string& body = *static_cast<std::string*>(target);
@@ -28,13 +69,13 @@ bool IsWebAddress(std::string_view url) {
 
 // Scheme, host and port.
 std::string Origin(const std::string& url) {
-    const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), &curl_url_cleanup);
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return url;
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(Curl().url(), Curl().url_cleanup);
+    if (Curl().url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return url;
     std::string origin;
     for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
         char* text = nullptr;
-        if (curl_url_get(parsed.get(), part, &text, CURLU_DEFAULT_PORT) == CURLUE_OK) origin.append(text).append(" ");
-        curl_free(text);
+        if (Curl().url_get(parsed.get(), part, &text, CURLU_DEFAULT_PORT) == CURLUE_OK) origin.append(text).append(" ");
+        Curl().free(text);
     }
     return origin;
 }
@@ -42,29 +83,29 @@ std::string Origin(const std::string& url) {
 }  // namespace
 
 struct HttpTransfer::Connection {
-    CURL* easy = curl_easy_init();
-    CURLM* multi = curl_multi_init();
+    CURL* easy = Curl().easy_init();
+    CURLM* multi = Curl().multi_init();
     curl_slist* headers = nullptr;
     curl_mime* form = nullptr;
 
     ~Connection() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_multi_cleanup(multi);
-        curl_slist_free_all(headers);
-        curl_mime_free(form);
+        Curl().multi_remove_handle(multi, easy);
+        Curl().easy_cleanup(easy);
+        Curl().multi_cleanup(multi);
+        Curl().slist_free_all(headers);
+        Curl().mime_free(form);
     }
 
     void SetForm(const std::vector<FormPart>& parts) {
-        form = curl_mime_init(easy);
+        form = Curl().mime_init(easy);
         for (const FormPart& part : parts) {
-            curl_mimepart* const added = curl_mime_addpart(form);
-            curl_mime_name(added, part.name.c_str());
-            curl_mime_data(added, part.data.data(), part.data.size());
-            if (!part.fileName.empty()) curl_mime_filename(added, part.fileName.c_str());
-            if (!part.contentType.empty()) curl_mime_type(added, part.contentType.c_str());
+            curl_mimepart* const added = Curl().mime_addpart(form);
+            Curl().mime_name(added, part.name.c_str());
+            Curl().mime_data(added, part.data.data(), part.data.size());
+            if (!part.fileName.empty()) Curl().mime_filename(added, part.fileName.c_str());
+            if (!part.contentType.empty()) Curl().mime_type(added, part.contentType.c_str());
         }
-        curl_easy_setopt(easy, CURLOPT_MIMEPOST, form);
+        Curl().easy_setopt(easy, CURLOPT_MIMEPOST, form);
     }
 };
 
@@ -80,48 +121,48 @@ void HttpTransfer::Begin() {
     connection = std::make_unique<Connection>();
     CURL* const easy = connection->easy;
 
-    connection->headers = curl_slist_append(nullptr, "Expect:");
+    connection->headers = Curl().slist_append(nullptr, "Expect:");
     for (const auto& [name, value] : request.headers) {
         if (BreaksLine(name) || BreaksLine(value)) return Fail("A request header holds a line break");
-        connection->headers = curl_slist_append(connection->headers, (name + ": " + value).c_str());
+        connection->headers = Curl().slist_append(connection->headers, (name + ": " + value).c_str());
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, connection->headers);
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, TIMEOUT_SECONDS);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // cancelling does not wait for a name lookup
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Collect);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+    Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, connection->headers);
+    Curl().easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(easy, CURLOPT_TIMEOUT, TIMEOUT_SECONDS);
+    Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // cancelling does not wait for a name lookup
+    Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Collect);
+    Curl().easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
     if (!request.parts.empty()) {
         connection->SetForm(request.parts);
     } else if (request.body) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, long(request.body->size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body->data());
+        Curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE, long(request.body->size()));
+        Curl().easy_setopt(easy, CURLOPT_POSTFIELDS, request.body->data());
     }
-    curl_multi_add_handle(connection->multi, easy);
+    Curl().multi_add_handle(connection->multi, easy);
 }
 
 bool HttpTransfer::Poll() {
     if (!connection) return true;
     int count = 0;
-    curl_multi_perform(connection->multi, &count);
-    const CURLMsg* const outcome = curl_multi_info_read(connection->multi, &count);
+    Curl().multi_perform(connection->multi, &count);
+    const CURLMsg* const outcome = Curl().multi_info_read(connection->multi, &count);
     if (!outcome) return false;
 
     CURL* const easy = connection->easy;
     long status = 0;
     char* location = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+    Curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
     response.status = int(status);
 
     if (const CURLcode result = outcome->data.result; result != CURLE_OK) {
-        Fail(result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result));
+        Fail(result == CURLE_WRITE_ERROR ? "The reply is too large" : Curl().easy_strerror(result));
     } else if (location) {
         FollowRedirect(location);
     } else {
-        for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy, CURLH_HEADER, -1, header));) {
+        for (curl_header* header = nullptr; (header = Curl().easy_nextheader(easy, CURLH_HEADER, -1, header));) {
             response.headers.emplace_back(header->name, header->value);
         }
         connection.reset();

@@ -7,7 +7,24 @@
 
 #include <SDL_image.h>
 
+#include "platform/device/SharedLibrary.h"
+
 namespace {
+
+// The functions of SDL_image, which is loaded for the first picture.
+struct ImageLibrary {
+    const SharedLibrary library{"libSDL2_image-2.0.so.0", "libsdl2-image-2.0-0"};
+    decltype(&IMG_LoadJPG_RW) LoadJPG_RW = library.Find<decltype(IMG_LoadJPG_RW)>("IMG_LoadJPG_RW");
+    decltype(&IMG_LoadPNG_RW) LoadPNG_RW = library.Find<decltype(IMG_LoadPNG_RW)>("IMG_LoadPNG_RW");
+    decltype(&IMG_SavePNG_RW) SavePNG_RW = library.Find<decltype(IMG_SavePNG_RW)>("IMG_SavePNG_RW");
+    decltype(&IMG_isJPG) isJPG = library.Find<decltype(IMG_isJPG)>("IMG_isJPG");
+    decltype(&IMG_isPNG) isPNG = library.Find<decltype(IMG_isPNG)>("IMG_isPNG");
+};
+
+const ImageLibrary& Image() {
+    static const ImageLibrary library;
+    return library;
+}
 
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
@@ -26,8 +43,8 @@ size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t c
 std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
     SDL_RWops* const stream = SDL_RWFromConstMem(file.data(), int(file.size()));
     if (!stream) return std::nullopt;
-    const Surface decoded(IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream)
-                                            : (IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr));
+    const Surface decoded(Image().isPNG(stream) ? Image().LoadPNG_RW(stream)
+                                                : (Image().isJPG(stream) ? Image().LoadJPG_RW(stream) : nullptr));
     SDL_RWclose(stream);
 
     const Surface rgba = Converted(decoded, SDL_PIXELFORMAT_RGBA32);
@@ -48,7 +65,7 @@ std::string Bitmap::EncodePng() const {
     std::string png;
     SDL_RWops stream{.write = AppendToString};
     stream.hidden.unknown.data1 = &png;
-    if (!pixels || IMG_SavePNG_RW(pixels.get(), &stream, 0) != 0) {
+    if (!pixels || Image().SavePNG_RW(pixels.get(), &stream, 0) != 0) {
         throw std::runtime_error(std::string("Cannot encode a PNG: ") + SDL_GetError());
     }
     return png;

@@ -23,11 +23,8 @@ protected:
     ~AudioTest() override { unsetenv("SDL_AUDIODRIVER"); }
 
     // The device opens beside the game, in real time.
-    void RunUntilTheDeviceIsOpen() {
-        while (Mixer::Instance().Opening()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            RunFrames(1);
-        }
+    static void WaitUntilTheDeviceIsOpen() {
+        while (Mixer::Instance().Opening()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 };
 
@@ -45,7 +42,7 @@ TEST_F(AudioTest, ASourceBehavesTheSameIsolatedWithADeviceAndWithout) {
         const AudioClip& shot = AudioClip::Named("newCard");
         effects.PlayOneShot(shot);
 
-        RunUntilTheDeviceIsOpen();
+        WaitUntilTheDeviceIsOpen();
         EXPECT_EQ(Mixer::Instance().Sounds(music), driver == "dummy");
         engine->Pause();
         engine->PassTime(100);
@@ -84,7 +81,7 @@ TEST_F(AudioTest, WhatLoopsWhileTheDeviceOpensSoundsOnceItIsOpen) {
         if (paused) engine->Pause();
         ASSERT_TRUE(Mixer::Instance().Opening());
 
-        RunUntilTheDeviceIsOpen();
+        WaitUntilTheDeviceIsOpen();
         if (paused) {
             EXPECT_FALSE(Mixer::Instance().Sounds(music));
             engine->Resume();
@@ -105,7 +102,7 @@ TEST_F(AudioTest, TheGameCanEndWhileTheDeviceOpens) {
     }
     Restart();
     Spawn<AudioSource>();
-    RunUntilTheDeviceIsOpen();
+    WaitUntilTheDeviceIsOpen();
     EXPECT_FALSE(log.Has("No sound"));
 }
 
