@@ -89,7 +89,8 @@ std::string Window::SystemLanguage() {
 }
 
 void Window::Run(Engine& engine) {
-    Show();
+    Graphics::PlaceForCapture(Sprite::Named("icons/app"), int2(ICON_SIZE));
+    SDL_ShowWindow(context.Window());
     engine.keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     lastTick = nextFrame = SecondsSinceBoot();
     while (!engine.Quitting()) {
@@ -102,7 +103,10 @@ void Window::Run(Engine& engine) {
 void Window::RunFrame(Engine& engine) {
     engine.Frame(TakeElapsed(), {this, &Window::Draw});
     context.Present();
-    if (!std::exchange(presented, true)) Log::Info("The first frame is on screen");
+    if (!std::exchange(presented, true)) {
+        Log::Info("The first frame is on screen");
+        ShowIcon();
+    }
     FollowTextFocus();
     SleepUntilNextFrame(engine.targetFrameRate);
 }
@@ -160,13 +164,14 @@ void Window::Draw() const {
     Graphics::DrawScene(viewport.min, viewport.Size());
 }
 
-void Window::Show() const {
+// Drawn once the first frame is on screen, which it would otherwise hold up. It has its place on the sheet from before
+// that frame, as when it was drawn first, so that the frame comes out the same to the last bit.
+void Window::ShowIcon() const {
     Bitmap icon = Graphics::CaptureSprite(Sprite::Named("icons/app"), int2(ICON_SIZE), Color::Hex(0x2b1d3f));
     SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.Row(0), ICON_SIZE, ICON_SIZE, 32,
                                                                     ICON_SIZE * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(context.Window(), surface);
     SDL_FreeSurface(surface);
-    SDL_ShowWindow(context.Window());
 }
 
 double Window::TakeElapsed() {

@@ -30,7 +30,7 @@ private:
     void Handle(const SDL_Event& event, Engine& engine);
     void HandleWindowChange(int change, Engine& engine);
     void Draw() const;
-    void Show() const;
+    void ShowIcon() const;
     double TakeElapsed();
 
     Rect Viewport() const;

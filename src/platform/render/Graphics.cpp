@@ -32,7 +32,9 @@ Bitmap Graphics::CaptureScene(int2 size) {
     return EngineState<Batcher>().ReadOffscreen();
 }
 
-Bitmap Graphics::CaptureSprite(const Sprite& sprite, int2 size, const Color& background) {
+namespace {
+
+DrawList SpriteList(const Sprite& sprite, int2 size, const Color& background) {
     DrawList list;
     list.background = background.WithAlpha(1);
     const float2 scale = float2(size) / sprite.size;
@@ -41,6 +43,17 @@ Bitmap Graphics::CaptureSprite(const Sprite& sprite, int2 size, const Color& bac
         list.Reset(size);
         list.AddStretched(sprite, fitted, {}, {});
     });
+    return list;
+}
+
+}  // namespace
+
+void Graphics::PlaceForCapture(const Sprite& sprite, int2 size) {
+    SpriteList(sprite, size, {});
+}
+
+Bitmap Graphics::CaptureSprite(const Sprite& sprite, int2 size, const Color& background) {
+    const DrawList list = SpriteList(sprite, size, background);
     Batcher& batcher = EngineState<Batcher>();
     batcher.DrawOffscreen(list);
     return batcher.ReadOffscreen();

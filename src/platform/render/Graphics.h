@@ -23,6 +23,9 @@ public:
 
     // The sprite, as large as fits, in the middle of `size` pixels of an opaque background.
     static Bitmap CaptureSprite(const Sprite& sprite, int2 size, const Color& background);
+    // Gives the sprite its place on the sheet at the size that a later capture draws it at, without drawing it. The
+    // places that later sprites get, and so the last bit of some of their texels, follow from it.
+    static void PlaceForCapture(const Sprite& sprite, int2 size);
 
     // Of the scene as it was last built or drawn.
     static int DrawCalls();
