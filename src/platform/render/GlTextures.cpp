@@ -1,6 +1,6 @@
 #include "platform/render/GlTextures.h"
 
-#include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -120,12 +120,20 @@ bool GlTextures::Update() {
     const bool startedOver = std::exchange(sheetGeneration, plan.Generation()) != plan.Generation();
     glBindTexture(GL_TEXTURE_2D, sheet);
     const Sheet::Pending pending = plan.TakePending();
-    // Each page is mapped once for all that it brings.
-    std::vector<std::unique_ptr<PageFile>> files(Atlas::Current().Pages().size());
-    for (const Sheet::Pending::Art& art : pending.art) {
-        std::unique_ptr<PageFile>& file = files[size_t(art.page)];
-        if (!file) file = std::make_unique<PageFile>(Atlas::Current().Pages()[size_t(art.page)]);
-        UploadArt(art, *file, blueFirst);
+    // Page by page, each mapped once for all that it brings and one at a time, since what is touched counts as the
+    // game's memory while it is mapped.
+    std::vector<const Sheet::Pending::Art*> art;
+    for (const Sheet::Pending::Art& each : pending.art) art.push_back(&each);
+    std::ranges::stable_sort(art, {}, &Sheet::Pending::Art::page);
+    std::optional<PageFile> file;
+    int mapped = -1;
+    for (const Sheet::Pending::Art* each : art) {
+        if (each->page != mapped) {
+            file.reset();
+            file.emplace(Atlas::Current().Pages()[size_t(each->page)]);
+            mapped = each->page;
+        }
+        UploadArt(*each, *file, blueFirst);
     }
     for (const Sheet::Pending::Letter& letter : pending.letters) UploadLetter(letter, blueFirst);
     return freed || remade || startedOver;
