@@ -30,27 +30,50 @@ double MainThreadSeconds(pid_t process) {
 
 }  // namespace
 
-ChildProcess::ChildProcess(std::vector<std::string> command) {
+// The input is small enough to wait in the pipe whole, so it is written before the child reads any of it.
+ChildProcess::ChildProcess(std::vector<std::string> command, const std::string& input) {
     std::vector<char*> arguments;
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("Cannot make a pipe");
+    int ends[2], inputEnds[2];
+    if (pipe2(ends, O_CLOEXEC) != 0 || pipe2(inputEnds, O_CLOEXEC) != 0) throw std::runtime_error("Cannot make a pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, inputEnds[0], STDIN_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     const int error = posix_spawn(&id, arguments[0], &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
+    close(inputEnds[0]);
     output = ends[0];
+    const bool written = write(inputEnds[1], input.data(), input.size()) == ssize_t(input.size());
+    close(inputEnds[1]);
     if (error != 0) throw std::runtime_error("Cannot start " + command[0]);
+    if (!written) throw std::runtime_error("Cannot write to " + command[0]);
 }
 
 ChildProcess::~ChildProcess() {
-    kill(id, SIGKILL);
-    waitpid(id, nullptr, 0);
+    if (!ended) {
+        kill(id, SIGKILL);
+        waitpid(id, nullptr, 0);
+    }
     close(output);
+}
+
+void ChildProcess::AskToEnd() const {
+    kill(id, SIGTERM);
+}
+
+// What it still writes is read on, so that it never waits for room in the pipe.
+int ChildProcess::WaitForExit() {
+    for (char block[4096]; read(output, block, sizeof block) > 0;) {
+    }
+    int status = 0;
+    waitpid(id, &status, 0);
+    ended = true;
+    return status;
 }
 
 void ChildProcess::WaitFor(std::string_view text) const {

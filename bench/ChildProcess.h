@@ -9,7 +9,8 @@
 // Another program, watched from outside. It runs until this is destroyed. Failures throw.
 class ChildProcess {
 public:
-    explicit ChildProcess(std::vector<std::string> command);
+    // `input` is all that it reads on standard input.
+    explicit ChildProcess(std::vector<std::string> command, const std::string& input = {});
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();
@@ -27,7 +28,13 @@ public:
     double PeakMegabytes() const;
     pid_t Id() const { return id; }
 
+    // As a window is closed: SIGTERM.
+    void AskToEnd() const;
+    // Returns when it has ended, with its exit status.
+    int WaitForExit();
+
 private:
     pid_t id = 0;
     int output = -1;
+    bool ended = false;
 };

@@ -1,12 +1,14 @@
-// The real program with a fresh or a full board, beside a bare SDL and GL window (tools/bare-window) or that window
-// filled from a texture (tools/textured-window). Each runs as a child process, on the display if there is one and
-// otherwise on SDL's offscreen driver.
+// The real program with a fresh or a full board, and the driver, beside a bare SDL and GL window (tools/bare-window)
+// or that window filled from a texture (tools/textured-window). Each runs as a child process, on the display if there
+// is one and otherwise on SDL's offscreen driver.
 
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <stdexcept>
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -33,12 +35,31 @@ void StageFreshBoard(const std::filesystem::path& folder) {
     game.Quit();
 }
 
+// Sets a variable for the children started meanwhile, unless it is set already.
+class Variable {
+public:
+    Variable(const char* name, const char* value) : name(name), chosen(!std::getenv(name)) {
+        if (chosen) setenv(name, value, 1);
+    }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+    ~Variable() {
+        if (chosen) unsetenv(name);
+    }
+
+private:
+    const char* name;
+    bool chosen;
+};
+
+enum class Sound { Dummy, AsItComes };
+
 // The command lines, and the saves that the game starts from.
 class Programs {
 public:
-    Programs() {
+    explicit Programs(Sound sound = Sound::Dummy) {
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        if (sound == Sound::Dummy) dummySound.emplace("SDL_AUDIODRIVER", "dummy");
         {
             FullBoard board;
             board.game.Quit();
@@ -52,17 +73,26 @@ public:
 
     Command Bare() const { return {Assets::ProgramFolder() / "quorvant-bare-window"}; }
     Command Textured() const { return {Assets::ProgramFolder() / "quorvant-textured-window"}; }
-    // Each start plays from the staged saves, not from where the last one left off.
     Command Game(bool fullBoard = true) const {
+        Stage(fullBoard);
+        return {Assets::ProgramFolder() / "quorvant", "--verbose", "--size=540x960",
+                "--data-dir=" + playing.Path().string(), "--config=" + (playing / "config.json").string()};
+    }
+    Command Driver() const {
+        Stage(true);
+        return {Assets::ProgramFolder() / "quorvant-drive", "--data-dir=" + playing.Path().string()};
+    }
+
+private:
+    // Each start plays from the staged saves, not from where the last one left off.
+    void Stage(bool fullBoard) const {
         for (const auto& entry : std::filesystem::directory_iterator(playing.Path())) {
             std::filesystem::remove_all(entry.path());
         }
         std::filesystem::copy((fullBoard ? fullSaves : freshSaves).Path(), playing.Path());
-        return {Assets::ProgramFolder() / "quorvant", "--verbose", "--size=540x960",
-                "--data-dir=" + playing.Path().string(), "--config=" + (playing / "config.json").string()};
     }
 
-private:
+    std::optional<Variable> dummySound;
     TempFolder fullSaves;
     TempFolder freshSaves;
     TempFolder playing;
@@ -73,16 +103,41 @@ double MillisecondsToFirstFrame(const Command& command) {
     return MillisecondsOf([&] { child.emplace(command).WaitFor(FIRST_FRAME); });
 }
 
+// The argument is 0 for SDL's dummy sound device, 1 for the sound as it comes: a real device, or on a machine without
+// one, none.
 void StartToFirstFrame(benchmark::State& state) {
-    const Programs programs;
+    const Programs programs(state.range() == 0 ? Sound::Dummy : Sound::AsItComes);
     std::vector<double> game, bare;
     for (auto _ : state) {
         bare.push_back(MillisecondsToFirstFrame(programs.Bare()));
         game.push_back(MillisecondsToFirstFrame(programs.Game()));
     }
-    state.SetLabel(AgainstFloor(Median(game), Median(bare), "ms", 3));
+    state.SetLabel(AgainstFloor(Median(game), Median(bare), "ms", 1.7));
 }
-BENCHMARK(StartToFirstFrame)->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartToFirstFrame)->ArgName("soundAsItComes")->Arg(0)->Arg(1)->Iterations(9)->Unit(benchmark::kMillisecond);
+
+// The driver's whole run of "draw 1" and "quit", beside the bare window started, told to end once its first frame is
+// on screen, and ended. Both are on SDL's offscreen driver, which the driver always uses.
+void StartToExit(benchmark::State& state) {
+    const Programs programs;
+    const Variable offscreen("SDL_VIDEODRIVER", "offscreen");
+    std::vector<double> driver, bare;
+    for (auto _ : state) {
+        bare.push_back(MillisecondsOf([&] {
+            ChildProcess child(programs.Bare());
+            child.WaitFor(FIRST_FRAME);
+            child.AskToEnd();
+            child.WaitForExit();
+        }));
+        const Command command = programs.Driver();
+        driver.push_back(MillisecondsOf([&] {
+            if (ChildProcess(command, "draw 1\nquit\n").WaitForExit() != 0)
+                throw std::runtime_error("The driver failed");
+        }));
+    }
+    state.SetLabel(AgainstFloor(Median(driver), Median(bare), "ms", 2.4));
+}
+BENCHMARK(StartToExit)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 struct Use {
     ChildProcess::CpuPercent cpu;
@@ -99,7 +154,7 @@ void PeakMemory(benchmark::State& state) {
     const Programs programs;
     for (auto _ : state) {
         const double bare = UseOf(programs.Bare()).peakMegabytes;
-        state.SetLabel(AgainstFloor(UseOf(programs.Game()).peakMegabytes, bare, "MB", 2));
+        state.SetLabel(AgainstFloor(UseOf(programs.Game()).peakMegabytes, bare, "MB", 1.5));
     }
 }
 BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
