@@ -58,7 +58,7 @@ void Limit(void* limiter, Uint8* bytes, int size) {
 
 // Floats, so that voices add up past full scale and the limiter sees them whole. Gives what went wrong, or nothing:
 // SDL keeps its errors by thread.
-std::string OpenDevice(void* limiter) {
+std::string TryToOpen(void* limiter) {
     try {
         Mix();
     } catch (const FatalError& missing) {
@@ -73,6 +73,13 @@ std::string OpenDevice(void* limiter) {
     Mix().AllocateChannels(Mixer::CHANNELS);
     Mix().SetPostMix(Limit, limiter);
     return {};
+}
+
+// On a thread that SDL did not start, which has to tell it that it ends, or what SDL keeps for it stays.
+std::string OpenDevice(void* limiter) {
+    std::string problem = TryToOpen(limiter);
+    SDL_TLSCleanup();
+    return problem;
 }
 
 template <class T>
