@@ -21,30 +21,28 @@ constexpr float STREAMED_FROM_SECONDS = 10;
 // The functions of SDL_mixer, which the opening of the device loads.
 struct MixerLibrary {
     const SharedLibrary library{"libSDL2_mixer-2.0.so.0", "libsdl2-mixer-2.0-0"};
-    decltype(&Mix_AllocateChannels) AllocateChannels =
-        library.Find<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
-    decltype(&Mix_CloseAudio) CloseAudio = library.Find<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
-    decltype(&Mix_FreeChunk) FreeChunk = library.Find<decltype(Mix_FreeChunk)>("Mix_FreeChunk");
-    decltype(&Mix_FreeMusic) FreeMusic = library.Find<decltype(Mix_FreeMusic)>("Mix_FreeMusic");
-    decltype(&Mix_HaltChannel) HaltChannel = library.Find<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
-    decltype(&Mix_LoadMUS) LoadMUS = library.Find<decltype(Mix_LoadMUS)>("Mix_LoadMUS");
-    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = library.Find<decltype(Mix_LoadWAV_RW)>("Mix_LoadWAV_RW");
-    decltype(&Mix_OpenAudioDevice) OpenAudioDevice = library.Find<decltype(Mix_OpenAudioDevice)>("Mix_OpenAudioDevice");
-    decltype(&Mix_Pause) Pause = library.Find<decltype(Mix_Pause)>("Mix_Pause");
-    decltype(&Mix_PauseMusic) PauseMusic = library.Find<decltype(Mix_PauseMusic)>("Mix_PauseMusic");
-    decltype(&Mix_Paused) Paused = library.Find<decltype(Mix_Paused)>("Mix_Paused");
-    decltype(&Mix_PausedMusic) PausedMusic = library.Find<decltype(Mix_PausedMusic)>("Mix_PausedMusic");
-    decltype(&Mix_PlayChannelTimed) PlayChannelTimed =
-        library.Find<decltype(Mix_PlayChannelTimed)>("Mix_PlayChannelTimed");
-    decltype(&Mix_PlayMusic) PlayMusic = library.Find<decltype(Mix_PlayMusic)>("Mix_PlayMusic");
-    decltype(&Mix_Playing) Playing = library.Find<decltype(Mix_Playing)>("Mix_Playing");
-    decltype(&Mix_PlayingMusic) PlayingMusic = library.Find<decltype(Mix_PlayingMusic)>("Mix_PlayingMusic");
-    decltype(&Mix_Quit) Quit = library.Find<decltype(Mix_Quit)>("Mix_Quit");
-    decltype(&Mix_Resume) Resume = library.Find<decltype(Mix_Resume)>("Mix_Resume");
-    decltype(&Mix_ResumeMusic) ResumeMusic = library.Find<decltype(Mix_ResumeMusic)>("Mix_ResumeMusic");
-    decltype(&Mix_SetPostMix) SetPostMix = library.Find<decltype(Mix_SetPostMix)>("Mix_SetPostMix");
-    decltype(&Mix_Volume) Volume = library.Find<decltype(Mix_Volume)>("Mix_Volume");
-    decltype(&Mix_VolumeMusic) VolumeMusic = library.Find<decltype(Mix_VolumeMusic)>("Mix_VolumeMusic");
+    decltype(&Mix_AllocateChannels) AllocateChannels = library.Find("Mix_AllocateChannels");
+    decltype(&Mix_CloseAudio) CloseAudio = library.Find("Mix_CloseAudio");
+    decltype(&Mix_FreeChunk) FreeChunk = library.Find("Mix_FreeChunk");
+    decltype(&Mix_FreeMusic) FreeMusic = library.Find("Mix_FreeMusic");
+    decltype(&Mix_HaltChannel) HaltChannel = library.Find("Mix_HaltChannel");
+    decltype(&Mix_LoadMUS) LoadMUS = library.Find("Mix_LoadMUS");
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = library.Find("Mix_LoadWAV_RW");
+    decltype(&Mix_OpenAudioDevice) OpenAudioDevice = library.Find("Mix_OpenAudioDevice");
+    decltype(&Mix_Pause) Pause = library.Find("Mix_Pause");
+    decltype(&Mix_PauseMusic) PauseMusic = library.Find("Mix_PauseMusic");
+    decltype(&Mix_Paused) Paused = library.Find("Mix_Paused");
+    decltype(&Mix_PausedMusic) PausedMusic = library.Find("Mix_PausedMusic");
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed = library.Find("Mix_PlayChannelTimed");
+    decltype(&Mix_PlayMusic) PlayMusic = library.Find("Mix_PlayMusic");
+    decltype(&Mix_Playing) Playing = library.Find("Mix_Playing");
+    decltype(&Mix_PlayingMusic) PlayingMusic = library.Find("Mix_PlayingMusic");
+    decltype(&Mix_Quit) Quit = library.Find("Mix_Quit");
+    decltype(&Mix_Resume) Resume = library.Find("Mix_Resume");
+    decltype(&Mix_ResumeMusic) ResumeMusic = library.Find("Mix_ResumeMusic");
+    decltype(&Mix_SetPostMix) SetPostMix = library.Find("Mix_SetPostMix");
+    decltype(&Mix_Volume) Volume = library.Find("Mix_Volume");
+    decltype(&Mix_VolumeMusic) VolumeMusic = library.Find("Mix_VolumeMusic");
 };
 
 const MixerLibrary& Mix() {

@@ -18,8 +18,8 @@ SharedLibrary::SharedLibrary(const char* file, std::string package)
     if (!handle) Fail(this->package);
 }
 
-void* SharedLibrary::Address(const char* name) const {
+SharedLibrary::Function SharedLibrary::Find(const char* name) const {
     void* const address = dlsym(handle, name);
     if (!address) Fail(package);
-    return address;
+    return Function(address);
 }

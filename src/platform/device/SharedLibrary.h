@@ -11,15 +11,22 @@ public:
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 
-    // As declared by the library's header: Find<decltype(curl_easy_init)>("curl_easy_init").
-    template <class Function>
-    Function* Find(const char* name) const {
-        return reinterpret_cast<Function*>(Address(name));
-    }
+    // A function, which takes the type that its header declares: decltype(&curl_easy_init) init =
+    // Find("curl_easy_init").
+    class Function {
+    public:
+        explicit Function(void* address) : address(address) {}
+        template <class Signature>
+        operator Signature*() const {
+            return reinterpret_cast<Signature*>(address);
+        }
+
+    private:
+        void* address;
+    };
+    Function Find(const char* name) const;
 
 private:
-    void* Address(const char* name) const;
-
     std::string package;
     void* handle;  // never unloaded: threads of its own may outlast whatever used it
 };

@@ -14,36 +14,32 @@ constexpr int MAX_REDIRECTS = 8;
 // The functions of libcurl, which is loaded for the first transfer.
 struct CurlLibrary {
     const SharedLibrary library{"libcurl.so.4", "libcurl4"};
-    decltype(&curl_easy_cleanup) easy_cleanup = library.Find<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
-    decltype(&curl_easy_getinfo) easy_getinfo = library.Find<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
-    decltype(&curl_easy_init) easy_init = library.Find<decltype(curl_easy_init)>("curl_easy_init");
-    decltype(&curl_easy_nextheader) easy_nextheader =
-        library.Find<decltype(curl_easy_nextheader)>("curl_easy_nextheader");
-    decltype(&curl_easy_setopt) easy_setopt = library.Find<decltype(curl_easy_setopt)>("curl_easy_setopt");
-    decltype(&curl_easy_strerror) easy_strerror = library.Find<decltype(curl_easy_strerror)>("curl_easy_strerror");
-    decltype(&curl_free) free = library.Find<decltype(curl_free)>("curl_free");
-    decltype(&curl_mime_addpart) mime_addpart = library.Find<decltype(curl_mime_addpart)>("curl_mime_addpart");
-    decltype(&curl_mime_data) mime_data = library.Find<decltype(curl_mime_data)>("curl_mime_data");
-    decltype(&curl_mime_filename) mime_filename = library.Find<decltype(curl_mime_filename)>("curl_mime_filename");
-    decltype(&curl_mime_free) mime_free = library.Find<decltype(curl_mime_free)>("curl_mime_free");
-    decltype(&curl_mime_init) mime_init = library.Find<decltype(curl_mime_init)>("curl_mime_init");
-    decltype(&curl_mime_name) mime_name = library.Find<decltype(curl_mime_name)>("curl_mime_name");
-    decltype(&curl_mime_type) mime_type = library.Find<decltype(curl_mime_type)>("curl_mime_type");
-    decltype(&curl_multi_add_handle) multi_add_handle =
-        library.Find<decltype(curl_multi_add_handle)>("curl_multi_add_handle");
-    decltype(&curl_multi_cleanup) multi_cleanup = library.Find<decltype(curl_multi_cleanup)>("curl_multi_cleanup");
-    decltype(&curl_multi_info_read) multi_info_read =
-        library.Find<decltype(curl_multi_info_read)>("curl_multi_info_read");
-    decltype(&curl_multi_init) multi_init = library.Find<decltype(curl_multi_init)>("curl_multi_init");
-    decltype(&curl_multi_perform) multi_perform = library.Find<decltype(curl_multi_perform)>("curl_multi_perform");
-    decltype(&curl_multi_remove_handle) multi_remove_handle =
-        library.Find<decltype(curl_multi_remove_handle)>("curl_multi_remove_handle");
-    decltype(&curl_slist_append) slist_append = library.Find<decltype(curl_slist_append)>("curl_slist_append");
-    decltype(&curl_slist_free_all) slist_free_all = library.Find<decltype(curl_slist_free_all)>("curl_slist_free_all");
-    decltype(&curl_url) url = library.Find<decltype(curl_url)>("curl_url");
-    decltype(&curl_url_cleanup) url_cleanup = library.Find<decltype(curl_url_cleanup)>("curl_url_cleanup");
-    decltype(&curl_url_get) url_get = library.Find<decltype(curl_url_get)>("curl_url_get");
-    decltype(&curl_url_set) url_set = library.Find<decltype(curl_url_set)>("curl_url_set");
+    decltype(&curl_easy_cleanup) easy_cleanup = library.Find("curl_easy_cleanup");
+    decltype(&curl_easy_getinfo) easy_getinfo = library.Find("curl_easy_getinfo");
+    decltype(&curl_easy_init) easy_init = library.Find("curl_easy_init");
+    decltype(&curl_easy_nextheader) easy_nextheader = library.Find("curl_easy_nextheader");
+    decltype(&curl_easy_setopt) easy_setopt = library.Find("curl_easy_setopt");
+    decltype(&curl_easy_strerror) easy_strerror = library.Find("curl_easy_strerror");
+    decltype(&curl_free) free = library.Find("curl_free");
+    decltype(&curl_mime_addpart) mime_addpart = library.Find("curl_mime_addpart");
+    decltype(&curl_mime_data) mime_data = library.Find("curl_mime_data");
+    decltype(&curl_mime_filename) mime_filename = library.Find("curl_mime_filename");
+    decltype(&curl_mime_free) mime_free = library.Find("curl_mime_free");
+    decltype(&curl_mime_init) mime_init = library.Find("curl_mime_init");
+    decltype(&curl_mime_name) mime_name = library.Find("curl_mime_name");
+    decltype(&curl_mime_type) mime_type = library.Find("curl_mime_type");
+    decltype(&curl_multi_add_handle) multi_add_handle = library.Find("curl_multi_add_handle");
+    decltype(&curl_multi_cleanup) multi_cleanup = library.Find("curl_multi_cleanup");
+    decltype(&curl_multi_info_read) multi_info_read = library.Find("curl_multi_info_read");
+    decltype(&curl_multi_init) multi_init = library.Find("curl_multi_init");
+    decltype(&curl_multi_perform) multi_perform = library.Find("curl_multi_perform");
+    decltype(&curl_multi_remove_handle) multi_remove_handle = library.Find("curl_multi_remove_handle");
+    decltype(&curl_slist_append) slist_append = library.Find("curl_slist_append");
+    decltype(&curl_slist_free_all) slist_free_all = library.Find("curl_slist_free_all");
+    decltype(&curl_url) url = library.Find("curl_url");
+    decltype(&curl_url_cleanup) url_cleanup = library.Find("curl_url_cleanup");
+    decltype(&curl_url_get) url_get = library.Find("curl_url_get");
+    decltype(&curl_url_set) url_set = library.Find("curl_url_set");
 };
 
 const CurlLibrary& Curl() {

@@ -14,11 +14,11 @@ namespace {
 // The functions of SDL_image, which is loaded for the first picture.
 struct ImageLibrary {
     const SharedLibrary library{"libSDL2_image-2.0.so.0", "libsdl2-image-2.0-0"};
-    decltype(&IMG_LoadJPG_RW) LoadJPG_RW = library.Find<decltype(IMG_LoadJPG_RW)>("IMG_LoadJPG_RW");
-    decltype(&IMG_LoadPNG_RW) LoadPNG_RW = library.Find<decltype(IMG_LoadPNG_RW)>("IMG_LoadPNG_RW");
-    decltype(&IMG_SavePNG_RW) SavePNG_RW = library.Find<decltype(IMG_SavePNG_RW)>("IMG_SavePNG_RW");
-    decltype(&IMG_isJPG) isJPG = library.Find<decltype(IMG_isJPG)>("IMG_isJPG");
-    decltype(&IMG_isPNG) isPNG = library.Find<decltype(IMG_isPNG)>("IMG_isPNG");
+    decltype(&IMG_LoadJPG_RW) LoadJPG_RW = library.Find("IMG_LoadJPG_RW");
+    decltype(&IMG_LoadPNG_RW) LoadPNG_RW = library.Find("IMG_LoadPNG_RW");
+    decltype(&IMG_SavePNG_RW) SavePNG_RW = library.Find("IMG_SavePNG_RW");
+    decltype(&IMG_isJPG) isJPG = library.Find("IMG_isJPG");
+    decltype(&IMG_isPNG) isPNG = library.Find("IMG_isPNG");
 };
 
 const ImageLibrary& Image() {
