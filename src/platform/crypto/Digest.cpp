@@ -3,9 +3,12 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
+// for the one-shot MD5 of the library's older interface, which it keeps though it calls it deprecated
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <openssl/md5.h>
 
 namespace {
 
@@ -23,13 +26,13 @@ std::string Hmac(const EVP_MD* hash, std::string_view key, std::string_view mess
 
 }  // namespace
 
+// Every start hashes the names of the secured preferences. Through EVP the first hash would start the library's
+// providers, which touch two megabytes of its code that stay counted as the game's memory; nothing else at the start
+// needs them.
 std::string Digest::Md5(std::string_view bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned size = 0;
-    if (!EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_md5(), nullptr)) {
-        throw std::runtime_error("MD5 is not available");
-    }
-    return {digest, digest + size};
+    unsigned char digest[MD5_DIGEST_LENGTH];
+    MD5(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
+    return {digest, digest + sizeof digest};
 }
 
 std::string Digest::HmacSha1(std::string_view key, std::string_view message) {

@@ -10,6 +10,7 @@ using CryptoUtilsTest = EngineTest;
 // The expected digests are the test vectors of RFC 1321, RFC 2202 and RFC 4231.
 TEST_F(CryptoUtilsTest, MatchesThePublishedVectors) {
     EXPECT_EQ(CryptoUtils::Md5(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(CryptoUtils::Md5("message digest"), "f96b697d7cb7938d525a2f31aaf161d0");
     EXPECT_EQ(CryptoUtils::Sign("Jefe", "what do ya want for nothing?"), "7/zfauXrL6LSdBbV8YTfnCWafHk=");
     EXPECT_EQ(Digest::Hex(CryptoUtils::Secret("Jefe", "what do ya want for nothing?")), "5bdcc146");
     EXPECT_EQ(CryptoUtils::Secret1().size(), 16u);
