@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
         if (!line) return;
         EngineOptions& options = line->options;
         if (options.dataDir.empty()) options.dataDir = DataFolder::Default();
+        options.cacheDir = DataFolder::Cache();
 
         const DataFolder claim(options.dataDir);
         Window window("Quorvant", line->size);

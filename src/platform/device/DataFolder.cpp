@@ -28,11 +28,26 @@ DataFolder::~DataFolder() {
     close(descriptor);
 }
 
-std::filesystem::path DataFolder::Default() {
-    if (const char* const data = std::getenv("XDG_DATA_HOME"); data && *data == '/') {
-        return std::filesystem::path(data) / "quorvant";
+namespace {
+
+// Empty when neither the variable nor HOME is set.
+std::filesystem::path UnderHome(const char* variable, const char* fallback) {
+    if (const char* const base = std::getenv(variable); base && *base == '/') {
+        return std::filesystem::path(base) / "quorvant";
     }
     const char* const home = std::getenv("HOME");
-    if (!home || !*home) throw FatalError("HOME is not set: name a folder for the saves with --data-dir");
-    return std::filesystem::path(home) / ".local/share/quorvant";
+    if (!home || !*home) return {};
+    return std::filesystem::path(home) / fallback / "quorvant";
+}
+
+}  // namespace
+
+std::filesystem::path DataFolder::Default() {
+    std::filesystem::path folder = UnderHome("XDG_DATA_HOME", ".local/share");
+    if (folder.empty()) throw FatalError("HOME is not set: name a folder for the saves with --data-dir");
+    return folder;
+}
+
+std::filesystem::path DataFolder::Cache() {
+    return UnderHome("XDG_CACHE_HOME", ".cache");
 }

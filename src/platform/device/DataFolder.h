@@ -14,6 +14,8 @@ public:
 
     // $XDG_DATA_HOME/quorvant, which is usually ~/.local/share/quorvant.
     static std::filesystem::path Default();
+    // $XDG_CACHE_HOME/quorvant, usually ~/.cache/quorvant, for what the game can make again.
+    static std::filesystem::path Cache();
 
 private:
     int descriptor;

@@ -12,6 +12,7 @@ class Scene;
 // What a host (the desktop program, the driver, a test) decides about one run of the game.
 struct EngineOptions {
     std::filesystem::path dataDir;     // saves, preferences and the log
+    std::filesystem::path cacheDir;    // what can be made again, such as the compiled shader; nothing kept when empty
     std::filesystem::path configFile;  // overrides of the settings; none when empty
     int2 screenSize{540, 960};         // pixels, fixed for the run
     std::string language = "en";       // the system's, as two letters

@@ -4,8 +4,10 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/objects/Engine.h"
 #include "platform/objects/FatalError.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/ProgramCache.h"
 
 namespace {
 
@@ -61,10 +63,13 @@ std::optional<GlContext> ContextUnlessThereIsOne() {
     return std::make_optional<GlContext>();
 }
 
+const char* Header() {
+    return GlContext::Offers("GL_NV_shader_noperspective_interpolation") ? AFFINE : PERSPECTIVE;
+}
+
 void AttachShader(GLuint program, GLenum stage, const char* source) {
     const GLuint shader = glCreateShader(stage);
-    const std::array<const char*, 2> parts{
-        GlContext::Offers("GL_NV_shader_noperspective_interpolation") ? AFFINE : PERSPECTIVE, source};
+    const std::array<const char*, 2> parts{Header(), source};
     glShaderSource(shader, GLsizei(parts.size()), parts.data(), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
@@ -73,6 +78,10 @@ void AttachShader(GLuint program, GLenum stage, const char* source) {
 
 GLuint MakeProgram() {
     const GLuint program = glCreateProgram();
+    const ProgramCache cache(Engine::Exists() ? Engine::Options().cacheDir : std::filesystem::path(),
+                             std::string(Header()) + VERTEX_SHADER + FRAGMENT_SHADER);
+    if (cache.Load(program)) return program;
+    glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     AttachShader(program, GL_VERTEX_SHADER, VERTEX_SHADER);
     AttachShader(program, GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
     glLinkProgram(program);
@@ -84,6 +93,7 @@ GLuint MakeProgram() {
         const std::string text = problem.data();
         throw FatalError("The graphics driver refuses the game's shader: " + text.substr(0, text.find('\n')));
     }
+    cache.Store(program);
     return program;
 }
 

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <functional>
 
+#include "platform/device/Files.h"
 #include "platform/objects/FatalError.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/LineRenderer.h"
@@ -72,6 +73,36 @@ TEST_F(GraphicsTest, KeepsDrawingWhenMoreIsShownThanTheSheetHolds) {
     EXPECT_GT(Sheet::Current().Size().y, firstSize.y);
     EXPECT_EQ(Graphics::DrawCalls(), 2);  // what is opaque, and the rest
     for (int x = 0; x < 200; ++x) ASSERT_THAT(after.Pixel({x, 100}), LooksLike(before.Pixel({x, 100}))) << x;
+}
+
+// Each start draws the same, whether it compiles the shader or reads back the one that an earlier start kept. A kept
+// one of other sources, or cut short, is compiled again and replaced.
+TEST_F(GraphicsTest, DrawsTheSameWithTheShaderKeptFromAnEarlierStart) {
+    options.cacheDir = folder / "cache";
+    const std::filesystem::path kept = options.cacheDir / "shader.bin";
+    const auto start = [&] {
+        Restart();
+        log.Clear();
+        AddBlock(EVERYWHERE, RED.WithAlpha(0.5f));
+        Spawn<WorldText>(TextStyle::Outlined(40), "A").Owner().SetPosition({1, 1, 0});
+        Spawn<SpriteRenderer>("icons/coin").Owner().SetPosition({1, 1, 0});
+        return Graphics::CaptureScene().Bytes();
+    };
+    const std::vector<uint8_t> compiled = start();
+    EXPECT_TRUE(log.Has("Kept the compiled shader"));
+    const std::string binary = *Files::Read(kept);
+
+    EXPECT_EQ(start(), compiled);
+    EXPECT_FALSE(log.Has("Kept the compiled shader"));
+
+    std::string otherSources = binary;
+    otherSources[binary.find("void main")] = 'V';
+    for (const std::string& damaged : {otherSources, binary.substr(0, binary.size() - 1)}) {
+        Files::Replace(kept, damaged);
+        EXPECT_EQ(start(), compiled);
+        EXPECT_TRUE(log.Has("Kept the compiled shader"));
+        EXPECT_EQ(*Files::Read(kept), binary);
+    }
 }
 
 TEST_F(GraphicsTest, NamesTheMissingSpriteOrPage) {

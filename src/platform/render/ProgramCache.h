@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+// The linked shader program as the driver handed it out the last time, kept in the cache folder with what it was made
+// from. Compiling GLSL makes Mesa first build its library of the language's built-in functions, some six megabytes
+// that stay for as long as the context, and a program read back from its binary needs none of them. A file of another
+// driver, of other sources, or cut short only means compiling again.
+class ProgramCache {
+public:
+    // Keeps nothing when `folder` is empty. `sources` are all that the program is compiled from.
+    ProgramCache(const std::filesystem::path& folder, std::string_view sources);
+
+    // True when `program` is linked from the kept binary.
+    bool Load(uint32_t program) const;
+    // For a linked `program`; a failure to write it is only logged.
+    void Store(uint32_t program) const;
+
+private:
+    std::filesystem::path file;
+    std::string key;  // the driver and the sources, which the file starts with
+};
