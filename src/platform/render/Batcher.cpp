@@ -3,6 +3,8 @@
 #include <cstddef>
 
 #include <GLES3/gl3.h>
+// after the core header, which it builds on
+#include <GLES2/gl2ext.h>
 
 #include "platform/objects/Engine.h"
 #include "platform/objects/FatalError.h"
@@ -58,6 +60,28 @@ void main() {
     color = t * multiply + vec4(add * t.a, 0.0);
 })";
 
+// The frame goes into the window by a draw of a program of ours rather than by a blit: Mesa's software rasteriser
+// compiles the shader of a blit anew in every process, which took some 45 ms of the first frame, where it keeps what it
+// compiled of a program between starts. A quad over the viewport, each pixel the texel under it unchanged, with the
+// target kept blue first as a window keeps its pixels, also costs it less than the blit did.
+constexpr const char* COPY_VERTEX_SHADER = R"(
+out vec2 uv;
+
+void main() {
+    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+    gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* COPY_FRAGMENT_SHADER = R"(
+precision highp float;
+uniform highp sampler2D frame;
+in vec2 uv;
+out vec4 color;
+
+void main() {
+    color = texture(frame, uv);
+})";
+
 std::optional<GlContext> ContextUnlessThereIsOne() {
     if (GlContext::Exists()) return std::nullopt;
     return std::make_optional<GlContext>();
@@ -76,14 +100,15 @@ void AttachShader(GLuint program, GLenum stage, const char* source) {
     glDeleteShader(shader);
 }
 
-GLuint MakeProgram() {
+// `keptAs` names the file of the cache folder that keeps it.
+GLuint MakeProgram(const char* vertexShader, const char* fragmentShader, std::string_view keptAs) {
     const GLuint program = glCreateProgram();
-    const ProgramCache cache(Engine::Exists() ? Engine::Options().cacheDir : std::filesystem::path(),
-                             std::string(Header()) + VERTEX_SHADER + FRAGMENT_SHADER);
+    const ProgramCache cache(Engine::Exists() ? Engine::Options().cacheDir : std::filesystem::path(), keptAs,
+                             std::string(Header()) + vertexShader + fragmentShader);
     if (cache.Load(program)) return program;
     glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
-    AttachShader(program, GL_VERTEX_SHADER, VERTEX_SHADER);
-    AttachShader(program, GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
+    AttachShader(program, GL_VERTEX_SHADER, vertexShader);
+    AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -95,6 +120,16 @@ GLuint MakeProgram() {
     }
     cache.Store(program);
     return program;
+}
+
+// False when the framebuffer cannot be drawn into so.
+bool AttachFrame(GLuint texture, int2 size, bool blueFirst) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const GLenum format = blueFirst ? GL_BGRA_EXT : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, blueFirst ? GL_BGRA_EXT : GL_RGBA8, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
@@ -121,7 +156,10 @@ void DrawTriangles(size_t firstIndex, size_t indexCount) {
 
 }  // namespace
 
-Batcher::Batcher() : ownContext(ContextUnlessThereIsOne()), program(MakeProgram()) {
+Batcher::Batcher()
+    : ownContext(ContextUnlessThereIsOne()),
+      program(MakeProgram(VERTEX_SHADER, FRAGMENT_SHADER, "shader.bin")),
+      frameBlueFirst(GlContext::Offers("GL_EXT_texture_format_BGRA8888")) {
     glUseProgram(program);
     pixelSizeUniform = glGetUniformLocation(program, "pixelSize");
     texelSizeUniform = glGetUniformLocation(program, "texelSize");
@@ -140,8 +178,13 @@ Batcher::Batcher() : ownContext(ContextUnlessThereIsOne()), program(MakeProgram(
     DescribeAttribute(4, 2, GL_FLOAT, offsetof(Vertex, edge));
     DescribeAttribute(5, 1, GL_FLOAT, offsetof(Vertex, depth));
 
+    glGenVertexArrays(1, &copyVertexArray);
+
     glGenFramebuffers(1, &framebuffer);
-    glGenRenderbuffers(1, &renderbuffer);
+    glGenTextures(1, &frameTexture);
+    glBindTexture(GL_TEXTURE_2D, frameTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glGenRenderbuffers(1, &depthbuffer);
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -151,23 +194,28 @@ Batcher::Batcher() : ownContext(ContextUnlessThereIsOne()), program(MakeProgram(
 
 Batcher::~Batcher() {
     glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(1, &renderbuffer);
+    glDeleteTextures(1, &frameTexture);
     glDeleteRenderbuffers(1, &depthbuffer);
     glDeleteVertexArrays(1, &vertexArray);
+    glDeleteVertexArrays(1, &copyVertexArray);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteProgram(program);
+    glDeleteProgram(copyProgram);
 }
 
 // The frame is drawn off screen, where the last one stays, and copied into the window.
 void Batcher::DrawToWindow(const DrawList& list, int2 origin) {
     DrawIntoTarget(list);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     if (origin != int2()) Clear(Color::Hex(0x000000));
-    const int2 end = origin + list.Size();
-    glBlitFramebuffer(0, 0, list.Size().x, list.Size().y, origin.x, origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(origin.x, origin.y, list.Size().x, list.Size().y);
+    glDisable(GL_BLEND);
+    // Made when first needed, since drawing off screen never does.
+    if (!copyProgram) copyProgram = MakeProgram(COPY_VERTEX_SHADER, COPY_FRAGMENT_SHADER, "copy-shader.bin");
+    glUseProgram(copyProgram);
+    glBindVertexArray(copyVertexArray);
+    glBindTexture(GL_TEXTURE_2D, frameTexture);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 void Batcher::DrawOffscreen(const DrawList& list) {
@@ -180,9 +228,9 @@ void Batcher::DrawIntoTarget(const DrawList& list) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (offscreenSize != list.Size()) {
         offscreenSize = list.Size();
-        glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, offscreenSize.x, offscreenSize.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
+        if (!AttachFrame(frameTexture, offscreenSize, frameBlueFirst)) {
+            AttachFrame(frameTexture, offscreenSize, frameBlueFirst = false);
+        }
         glBindRenderbuffer(GL_RENDERBUFFER, depthbuffer);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, offscreenSize.x, offscreenSize.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthbuffer);

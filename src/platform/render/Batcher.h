@@ -9,7 +9,8 @@
 #include "platform/render/Repaint.h"
 
 // Hands a DrawList to GL: the one shader, its buffers and the off-screen target with its depth buffer, which keeps the
-// last frame so that only what changes is drawn again. It uses the host's context, or else opens a hidden one.
+// last frame so that only what changes is drawn again, and the copy of that target into the window. It uses the host's
+// context, or else opens a hidden one.
 class Batcher {
 public:
     Batcher();
@@ -39,8 +40,12 @@ private:
     Occlusion occlusion;  // what goes to GL
     Repaint repaint;      // and where
 
+    uint32_t copyProgram = 0;  // of the target into the window
+    uint32_t copyVertexArray = 0;
+
+    bool frameBlueFirst;  // where GL can draw so
     uint32_t framebuffer = 0;
-    uint32_t renderbuffer = 0;
+    uint32_t frameTexture = 0;
     uint32_t depthbuffer = 0;
     int2 offscreenSize;
 };

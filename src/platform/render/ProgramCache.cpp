@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr const char* FILE_NAME = "shader.bin";
-
 std::string Text(GLenum name) {
     const auto* const text = reinterpret_cast<const char*>(glGetString(name));
     return text ? text : "";
@@ -28,9 +26,9 @@ bool BinariesOffered() {
 
 }  // namespace
 
-ProgramCache::ProgramCache(const std::filesystem::path& folder, std::string_view sources) {
+ProgramCache::ProgramCache(const std::filesystem::path& folder, std::string_view fileName, std::string_view sources) {
     if (folder.empty() || !BinariesOffered()) return;
-    file = folder / FILE_NAME;
+    file = folder / fileName;
     key = Text(GL_VENDOR) + '\n' + Text(GL_RENDERER) + '\n' + Text(GL_VERSION) + '\n' + std::string(sources);
     key += '\0';
 }

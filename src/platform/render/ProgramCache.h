@@ -10,8 +10,9 @@
 // driver, of other sources, or cut short only means compiling again.
 class ProgramCache {
 public:
-    // Keeps nothing when `folder` is empty. `sources` are all that the program is compiled from.
-    ProgramCache(const std::filesystem::path& folder, std::string_view sources);
+    // Keeps nothing when `folder` is empty. `sources` are all that the program is compiled from; each program has a
+    // file of its own.
+    ProgramCache(const std::filesystem::path& folder, std::string_view fileName, std::string_view sources);
 
     // True when `program` is linked from the kept binary.
     bool Load(uint32_t program) const;

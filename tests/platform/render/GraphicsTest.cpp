@@ -1,5 +1,8 @@
+#include <cstdlib>
 #include <fstream>
 #include <functional>
+
+#include <GLES3/gl3.h>
 
 #include "platform/device/Files.h"
 #include "platform/objects/FatalError.h"
@@ -322,6 +325,37 @@ TEST_F(GraphicsTest, APictureSurvivesPngTextureAndCapture) {
     EXPECT_FALSE(Bitmap::Decode(""));
     EXPECT_FALSE(Bitmap::Decode("not a picture"));
     EXPECT_THROW(capture.SavePng(folder / "nowhere/shot.png"), std::runtime_error);
+}
+
+// The frame goes into the window unchanged to the last bit, turned neither way and at its place, with black around it.
+TEST_F(GraphicsTest, TheWindowShowsTheFrameAsDrawnWithBlackAround) {
+    const int2 windowSize{230, 250};
+    const int2 origin{10, 30};
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);  // a window that needs no display
+    const GlContext window("Window", windowSize);
+    unsetenv("SDL_VIDEODRIVER");
+    AddBlock({{0, 0}, {1, 0.5f}}, RED);
+    AddBlock({{0.5f, 0.25f}, {2, 1.5f}}, BLUE.WithAlpha(0.6f));
+    Spawn<WorldText>(TextStyle::Outlined(30), "Ag").Owner().SetPosition({1.2f, 1.6f, 0});
+
+    Graphics::DrawScene(origin, Screen::Size());
+    std::vector<uint8_t> shown(size_t(windowSize.x * windowSize.y) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, windowSize.x, windowSize.y, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+    Bitmap frame = Graphics::CaptureScene();
+    for (int y = 0; y < windowSize.y; ++y) {
+        for (int x = 0; x < windowSize.x; ++x) {
+            const int2 inFrame = int2(x, y) - origin;
+            const bool inside =
+                glm::all(glm::greaterThanEqual(inFrame, int2(0))) && glm::all(glm::lessThan(inFrame, frame.Size()));
+            static constexpr std::array<uint8_t, 3> NOTHING{};
+            const uint8_t* const expected =
+                inside ? frame.Row(frame.Size().y - 1 - inFrame.y) + inFrame.x * 4 : NOTHING.data();
+            const uint8_t* const pixel = &shown[size_t(y * windowSize.x + x) * 4];
+            ASSERT_TRUE(std::equal(pixel, pixel + 3, expected)) << "at " << x << ", " << y << " from the bottom left";
+        }
+    }
+    engine.reset();  // before the window's context goes
 }
 
 TEST_F(GraphicsTest, ALineTapersAndIgnoresRepeatedPoints) {
