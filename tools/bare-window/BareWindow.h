@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -27,6 +28,20 @@ inline SDL_Window* Open(const char* title) {
         return nullptr;
     }
     return window;
+}
+
+// Compiles and links the two stages, and draws with them from then on.
+inline void UseProgram(const char* vertexShader, const char* fragmentShader) {
+    const GLuint program = glCreateProgram();
+    for (const auto& [stage, source] :
+         {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
+        const GLuint shader = glCreateShader(stage);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+    }
+    glLinkProgram(program);
+    glUseProgram(program);
 }
 
 template <class Draw>

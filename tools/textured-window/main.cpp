@@ -29,13 +29,6 @@ void main() {
     color = texture(picture, uv);
 })";
 
-GLuint Compile(GLenum stage, const char* source) {
-    const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    return shader;
-}
-
 // A soft pattern, so that filtering does real work on every pixel.
 void MakeTexture() {
     std::vector<uint32_t> texels(size_t(TEXTURE_SIZE) * TEXTURE_SIZE);
@@ -56,11 +49,7 @@ void MakeTexture() {
 }
 
 void PrepareQuad() {
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, Compile(GL_VERTEX_SHADER, VERTEX_SHADER));
-    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER));
-    glLinkProgram(program);
-    glUseProgram(program);
+    BareWindow::UseProgram(VERTEX_SHADER, FRAGMENT_SHADER);
 
     static constexpr std::array<float, 8> CORNERS{0, 0, 1, 0, 0, 1, 1, 1};
     GLuint vertexArray = 0;
