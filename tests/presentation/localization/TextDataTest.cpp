@@ -55,4 +55,21 @@ TEST_F(TextDataTest, EveryLanguageHasEveryKeyWithItsPlaceholdersAndGlyphs) {
     }
 }
 
+// French sets a space before these marks and inside its quotes. It must be a no-break one, or a line may begin with the
+// mark; the texts use U+00A0 throughout.
+TEST_F(TextDataTest, FrenchSpacesBesideMarksDoNotBreak) {
+    constexpr std::string_view MARKS_AFTER_A_SPACE[] = {"!", "?", ":", ";", "%", "»"};
+    const DataValue french = Assets::Read("text/fr");
+    for (const auto& [key, value] : french.Members()) {
+        const std::string_view text = value.Text();
+        for (size_t at = text.find(' '); at != text.npos; at = text.find(' ', at + 1)) {
+            const std::string_view after = text.substr(at + 1);
+            for (const std::string_view mark : MARKS_AFTER_A_SPACE) {
+                EXPECT_FALSE(after.starts_with(mark)) << key << ": an ordinary space before " << mark;
+            }
+            EXPECT_FALSE(text.substr(0, at).ends_with("«")) << key << ": an ordinary space after «";
+        }
+    }
+}
+
 }  // namespace
