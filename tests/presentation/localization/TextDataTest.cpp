@@ -55,8 +55,8 @@ TEST_F(TextDataTest, EveryLanguageHasEveryKeyWithItsPlaceholdersAndGlyphs) {
     }
 }
 
-// French sets a space before these marks and inside its quotes. It must be a no-break one, or a line may begin with the
-// mark; the texts use U+00A0 throughout.
+// French sets a space before these marks and inside its quotes. A no-break one keeps the mark with its word wherever
+// the text goes, the shared text that other programs wrap included; the texts use U+00A0 throughout.
 TEST_F(TextDataTest, FrenchSpacesBesideMarksDoNotBreak) {
     constexpr std::string_view MARKS_AFTER_A_SPACE[] = {"!", "?", ":", ";", "%", "»"};
     const DataValue french = Assets::Read("text/fr");
