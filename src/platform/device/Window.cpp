@@ -100,10 +100,12 @@ void Window::Run(Engine& engine) {
     }
 }
 
+// A frame whose drawing threw shows nothing of the game, so it is not the first on screen.
 void Window::RunFrame(Engine& engine) {
+    drawn = false;
     engine.Frame(TakeElapsed(), {this, &Window::Draw});
     context.Present();
-    if (!std::exchange(presented, true)) {
+    if (drawn && !std::exchange(presented, true)) {
         Log::Info("The first frame is on screen");
         ShowIcon();
     }
@@ -159,9 +161,10 @@ void Window::HandleWindowChange(int change, Engine& engine) {
     }
 }
 
-void Window::Draw() const {
+void Window::Draw() {
     const Rect viewport = Viewport();
     Graphics::DrawScene(viewport.min, viewport.Size());
+    drawn = true;
 }
 
 // Drawn once the first frame is on screen, which it would otherwise hold up. It has its place on the sheet from before

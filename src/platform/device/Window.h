@@ -29,7 +29,7 @@ private:
     void SleepUntilNextFrame(int framesPerSecond);
     void Handle(const SDL_Event& event, Engine& engine);
     void HandleWindowChange(int change, Engine& engine);
-    void Draw() const;
+    void Draw();
     void ShowIcon() const;
     double TakeElapsed();
 
@@ -40,6 +40,7 @@ private:
     int2 screenSize;
     double lastTick = 0;
     double nextFrame = 0;
+    bool drawn = false;  // in the frame that runs
     bool presented = false;
     std::optional<float2> heldAt;
 };

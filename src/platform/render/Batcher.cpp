@@ -103,8 +103,8 @@ void AttachShader(GLuint program, GLenum stage, const char* source) {
 // `keptAs` names the file of the cache folder that keeps it.
 GLuint MakeProgram(const char* vertexShader, const char* fragmentShader, std::string_view keptAs) {
     const GLuint program = glCreateProgram();
-    const ProgramCache cache(Engine::Exists() ? Engine::Options().cacheDir : std::filesystem::path(), keptAs,
-                             std::string(Header()) + vertexShader + fragmentShader);
+    ProgramCache cache(Engine::Exists() ? Engine::Options().cacheDir : std::filesystem::path(), keptAs,
+                       std::string(Header()) + vertexShader + fragmentShader);
     if (cache.Load(program)) return program;
     glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     AttachShader(program, GL_VERTEX_SHADER, vertexShader);

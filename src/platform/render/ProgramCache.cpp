@@ -1,12 +1,17 @@
 #include "platform/render/ProgramCache.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <optional>
+#include <sstream>
 #include <system_error>
-#include <vector>
 
 #include <GLES3/gl3.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include "platform/device/Files.h"
 #include "platform/objects/Log.h"
@@ -24,19 +29,71 @@ bool BinariesOffered() {
     return formats > 0;
 }
 
+// One declaration to a line, as the game's shaders are written.
+std::vector<std::string> DeclaredUniforms(std::string_view sources) {
+    std::vector<std::string> names;
+    std::istringstream lines{std::string(sources)};
+    for (std::string line; std::getline(lines, line);) {
+        const size_t end = line.find(';');
+        if (!line.starts_with("uniform ") || end == std::string::npos) continue;
+        const size_t start = line.find_last_of(' ', end) + 1;
+        names.push_back(line.substr(start, end - start));
+    }
+    return names;
+}
+
+// A key names its program, but a binary of another program can follow it, and the driver links that as well. It then
+// lacks the uniforms of these sources, or has others.
+bool HasUniforms(GLuint program, const std::vector<std::string>& names) {
+    GLint count = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    return size_t(count) == names.size() && std::ranges::all_of(names, [&](const std::string& name) {
+               return glGetUniformLocation(program, name.c_str()) >= 0;
+           });
+}
+
+// Into a new file of a name that nothing had, renamed over whatever lies under `file`: no link is followed, and no
+// pipe is opened. Nothing is flushed, since a file cut short only means compiling again.
+void Keep(const std::filesystem::path& file, std::string_view bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    std::string temporary = file.string() + ".XXXXXX";
+    const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0) throw std::system_error(errno, std::generic_category(), "Cannot write beside " + file.string());
+    bool kept = true;
+    for (size_t done = 0; kept && done < bytes.size();) {
+        const ssize_t written = write(descriptor, bytes.data() + done, bytes.size() - done);
+        kept = written > 0 || (written < 0 && errno == EINTR);
+        if (written > 0) done += size_t(written);
+    }
+    kept = close(descriptor) == 0 && kept && std::rename(temporary.c_str(), file.c_str()) == 0;
+    if (kept) return;
+    const int cause = errno;
+    unlink(temporary.c_str());
+    throw std::system_error(cause, std::generic_category(), "Cannot write " + file.string());
+}
+
 }  // namespace
 
 ProgramCache::ProgramCache(const std::filesystem::path& folder, std::string_view fileName, std::string_view sources) {
     if (folder.empty() || !BinariesOffered()) return;
     file = folder / fileName;
-    key = Text(GL_VENDOR) + '\n' + Text(GL_RENDERER) + '\n' + Text(GL_VERSION) + '\n' + std::string(sources);
+    key = Text(GL_VENDOR) + '\n' + Text(GL_RENDERER) + '\n' + Text(GL_VERSION) + '\n' + std::string(fileName) + '\n' +
+          std::string(sources);
     key += '\0';
+    uniforms = DeclaredUniforms(sources);
 }
 
 // The driver checks the binary itself and refuses one that is not its own or is damaged.
-bool ProgramCache::Load(uint32_t program) const {
+bool ProgramCache::Load(uint32_t program) {
     if (file.empty()) return false;
-    const std::optional<std::string> bytes = Files::Read(file);
+    std::optional<std::string> bytes;
+    try {
+        bytes = Files::Read(file);
+    } catch (const std::exception& failure) {
+        Log::Warning(std::string("The kept shader cannot be read, so it is compiled again: ") + failure.what());
+        unreadable = true;
+        return false;
+    }
     GLenum format = 0;
     if (!bytes || !bytes->starts_with(key) || bytes->size() < key.size() + sizeof format) return false;
     std::memcpy(&format, bytes->data() + key.size(), sizeof format);
@@ -46,7 +103,7 @@ bool ProgramCache::Load(uint32_t program) const {
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     while (glGetError() != GL_NO_ERROR) {
     }
-    return linked == GL_TRUE;
+    return linked == GL_TRUE && HasUniforms(program, uniforms);
 }
 
 void ProgramCache::Store(uint32_t program) const {
@@ -62,10 +119,10 @@ void ProgramCache::Store(uint32_t program) const {
     bytes.append(reinterpret_cast<const char*>(&format), sizeof format);
     bytes.append(binary.data(), size_t(written));
     try {
-        std::filesystem::create_directories(file.parent_path());
-        Files::Replace(file, bytes);
+        Keep(file, bytes);
         Log::Info("Kept the compiled shader in " + file.string());
     } catch (const std::exception& failure) {
-        Log::Warning(std::string("The compiled shader is not kept: ") + failure.what());
+        // What lies in the way has already been warned of.
+        if (!unreadable) Log::Warning(std::string("The compiled shader is not kept: ") + failure.what());
     }
 }

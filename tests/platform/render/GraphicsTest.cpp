@@ -1,8 +1,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <random>
+#include <ranges>
+#include <system_error>
 
 #include <GLES3/gl3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/device/Files.h"
 #include "platform/objects/FatalError.h"
@@ -36,6 +42,15 @@ protected:
             "sprites": {{"flag": {{"page": 1, "rect": [8, 8, 16, 16], "size": [80, 80], "pivot": [0, 80],
                                   "border": [20, 0, 0, 0]}}}}}})",
                                                         (folder / "page").string()));
+    }
+
+    // Something of each thing that the shader draws: a blend, an outlined glyph and a sprite of the atlas. A start
+    // has no camera of its own.
+    void AddKeptScene() {
+        camera = AddCamera();
+        AddBlock(EVERYWHERE, RED.WithAlpha(0.5f));
+        Spawn<WorldText>(TextStyle::Outlined(40), "A").Owner().SetPosition({1, 1, 0});
+        Spawn<SpriteRenderer>("icons/coin").Owner().SetPosition({1, 1, 0});
     }
 };
 
@@ -86,9 +101,7 @@ TEST_F(GraphicsTest, DrawsTheSameWithTheShaderKeptFromAnEarlierStart) {
     const auto start = [&] {
         Restart();
         log.Clear();
-        AddBlock(EVERYWHERE, RED.WithAlpha(0.5f));
-        Spawn<WorldText>(TextStyle::Outlined(40), "A").Owner().SetPosition({1, 1, 0});
-        Spawn<SpriteRenderer>("icons/coin").Owner().SetPosition({1, 1, 0});
+        AddKeptScene();
         return Graphics::CaptureScene().Bytes();
     };
     const std::vector<uint8_t> compiled = start();
@@ -106,6 +119,124 @@ TEST_F(GraphicsTest, DrawsTheSameWithTheShaderKeptFromAnEarlierStart) {
         EXPECT_TRUE(log.Has("Kept the compiled shader"));
         EXPECT_EQ(*Files::Read(kept), binary);
     }
+}
+
+// Whatever lies under the name of a kept program, or in place of the cache folder, costs no more than compiling it
+// again: both programs draw what they draw with nothing kept, off screen and in the window, and what cannot be read
+// at all is named in one warning. Nothing outside the folder is written, and nothing there is opened but to read it.
+TEST_F(GraphicsTest, DrawsTheSameWhateverLiesWhereTheProgramsAreKept) {
+    const std::filesystem::path cache = folder / "cache";
+    const std::filesystem::path outside = folder / "outside";
+    options.cacheDir = cache;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const GlContext window("Window", Screen::Size());
+    unsetenv("SDL_VIDEODRIVER");
+    const auto start = [&](const std::function<void()>& beforeDrawing = {}) {
+        Restart();
+        log.Clear();
+        if (beforeDrawing) beforeDrawing();
+        AddKeptScene();
+        // so that a copy that draws nothing does not show the last start's
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Graphics::DrawScene({}, Screen::Size());
+        std::vector<uint8_t> shown(size_t(Screen::Size().x * Screen::Size().y) * 4);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, Screen::Size().x, Screen::Size().y, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+        const std::vector<uint8_t> captured = Graphics::CaptureScene().Bytes();
+        shown.insert(shown.end(), captured.begin(), captured.end());
+        return shown;
+    };
+    std::filesystem::remove_all(cache);
+    options.cacheDir.clear();
+    const std::vector<uint8_t> compiled = start();
+    options.cacheDir = cache;
+    ASSERT_EQ(start(), compiled);
+    EXPECT_EQ(log.Count("Kept the compiled shader"), 2);
+    ASSERT_EQ(start(), compiled);
+    EXPECT_FALSE(log.Has("Kept the compiled shader")) << "both are read back";
+    const std::map<std::string, std::string> good = {{"shader.bin", *Files::Read(cache / "shader.bin")},
+                                                     {"copy-shader.bin", *Files::Read(cache / "copy-shader.bin")}};
+    // The key that a file starts with, and the binary after it.
+    const auto key = [](const std::string& bytes) { return bytes.substr(0, bytes.find('\0') + 1); };
+    const auto binary = [](const std::string& bytes) { return bytes.substr(bytes.find('\0') + 1); };
+    const auto write = [](const std::filesystem::path& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary) << bytes;
+    };
+    std::mt19937 random(29);
+    std::string noise(4096, '\0');
+    for (char& byte : noise) byte = char(random());
+
+    struct OddEntry {
+        const char* what;
+        int warnings;  // of what cannot be read
+        std::function<void(const std::string& name, const std::filesystem::path& file)> make;
+        std::function<void(const std::filesystem::path& file)> beforeDrawing;
+    };
+    const OddEntry entries[] = {
+        {"a folder", 1, [](auto&, auto& file) { std::filesystem::create_directory(file); }},
+        {"a pipe", 1, [](auto&, auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to a device", 1, [](auto&, auto& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a link to a file outside", 0, [&](auto&, auto& file) { std::filesystem::create_symlink(outside, file); }},
+        {"a file its user may not read", 1,
+         [&](auto& name, auto& file) {
+             write(file, good.at(name));
+             std::filesystem::permissions(file, std::filesystem::perms::none);
+         },
+         // Root reads it all the same: for root the hook refuses it as the system refuses anyone else.
+         [](const std::filesystem::path& file) {
+             if (geteuid() != 0) return;
+             Files::SetHook([file](Files::Step step, const Files::Path& path) {
+                 if (step == Files::Step::Read && path == file) {
+                     throw std::system_error(EACCES, std::generic_category(), "Cannot read " + path.string());
+                 }
+             });
+         }},
+        {"random bytes", 0, [&](auto&, auto& file) { write(file, noise); }},
+        {"a file cut short", 0,
+         [&](auto& name, auto& file) { write(file, good.at(name).substr(0, good.at(name).size() / 2)); }},
+        {"its key with the other program's binary", 0,
+         [&](auto& name, auto& file) {
+             const std::string& other = good.at(name == "shader.bin" ? "copy-shader.bin" : "shader.bin");
+             write(file, key(good.at(name)) + binary(other));
+         }},
+        {"a link outside where its new content goes first", 0,
+         [&](auto&, auto& file) { std::filesystem::create_symlink(outside, file.string() + ".tmp"); }},
+        {"a pipe where its new content goes first", 0,
+         [](auto&, auto& file) { ASSERT_EQ(mkfifo((file.string() + ".tmp").c_str(), 0600), 0); }},
+    };
+    const auto expectCompiledAgain = [&](const std::vector<uint8_t>& picture, int warnings) {
+        EXPECT_TRUE(picture == compiled) << "another picture";
+        EXPECT_EQ(log.Count("cannot be read, so it is compiled again"), warnings);
+        EXPECT_FALSE(log.Has("is not kept"));
+        EXPECT_FALSE(log.Has("Exception"));
+        EXPECT_EQ(*Files::Read(outside), "not the game's");
+    };
+    for (const OddEntry& entry : entries) {
+        for (const auto& name : good | std::views::keys) {
+            SCOPED_TRACE(name + ": " + entry.what);
+            std::filesystem::remove_all(cache);
+            std::filesystem::create_directory(cache);
+            for (const auto& [each, content] : good) {
+                if (each != name) write(cache / each, content);
+            }
+            write(outside, "not the game's");
+            entry.make(name, cache / name);
+            std::vector<uint8_t> picture;
+            EXPECT_NO_THROW(picture = start([&] {
+                                if (entry.beforeDrawing) entry.beforeDrawing(cache / name);
+                            }));
+            expectCompiledAgain(picture, entry.warnings);
+        }
+    }
+    SCOPED_TRACE("the cache folder is a file");
+    std::filesystem::remove_all(cache);
+    write(cache, "not a folder");
+    std::vector<uint8_t> picture;
+    EXPECT_NO_THROW(picture = start());
+    expectCompiledAgain(picture, 2);
+    engine.reset();  // before the window's context goes
 }
 
 TEST_F(GraphicsTest, NamesTheMissingSpriteOrPage) {
