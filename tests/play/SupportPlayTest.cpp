@@ -5,6 +5,7 @@
 
 #include "foundation/storage/PreslessData.h"
 #include "platform/assets/AppSettings.h"
+#include "platform/device/SharedLibrary.h"
 #include "platform/ui/Dropdown.h"
 #include "play/PanelTest.h"
 #include "presentation/frames/HUD1.h"
@@ -137,6 +138,25 @@ TEST_F(SupportPlayTest, WithTheServerDownOrNotSetANoticeCoversTheThanks) {
         EXPECT_EQ(Popups(), (Names{"SettingsPanel", "ThankyouPopup", "NotificationPopup"})) << url;
         EXPECT_TRUE(ShowsText(NOT_SENT));
     }
+}
+
+TEST_F(SupportPlayTest, WithoutCurlTheFormIsNotSentAndTheGamePlaysOn) {
+    status.set_value(200);
+    OpenForm(Serve());
+    SharedLibrary::Hide("libcurl.so.4");
+    for (int time = 0; time < 2; ++time) {
+        if (time > 0) OpenFromSettings("Support");
+        Send();
+        AwaitOutcome(0);
+        EXPECT_TRUE(ShowsText(NOT_SENT));
+        CloseAll();
+    }
+    EXPECT_EQ(log.Count("libcurl4"), 1) << log.Text();
+
+    Choose("TapTap.OnClick");
+    Choose("TopBanner.ShowAchievementPopup");
+    EXPECT_EQ(PreslessData::Instance().TotalTaps(), 1);
+    EXPECT_EQ(Popups(), Names{"AchievementPopup"});
 }
 
 TEST_F(SupportPlayTest, TheFirstProblemShowsUntilTheNextPress) {

@@ -113,6 +113,11 @@ HttpTransfer::~HttpTransfer() = default;
 
 void HttpTransfer::Begin() {
     if (!IsWebAddress(request.url)) return Fail("The address is neither http nor https");
+    try {
+        Curl().library.Expect();
+    } catch (const SharedLibrary::Missing& missing) {
+        return Fail(missing.what());
+    }
     response = {};
     connection = std::make_unique<Connection>();
     CURL* const easy = connection->easy;
