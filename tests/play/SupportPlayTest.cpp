@@ -128,15 +128,20 @@ TEST_F(SupportPlayTest, TheGameGoesOnWhileTheServerIsSlowAndThenTellsOfItsError)
     EXPECT_TRUE(ShowsText(NOT_SENT));
 }
 
-TEST_F(SupportPlayTest, WithTheServerDownOrNotSetANoticeCoversTheThanks) {
+TEST_F(SupportPlayTest, WithTheServerDownOrNotSetANoticeCoversTheThanksAndTheLogSaysWhy) {
     const std::string down = Serve();
     server.Stop();
-    for (const std::string& url : {down, std::string()}) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {down, "Couldn't connect to server"},
+        {"", "The address is neither http nor https"},
+    };
+    for (const auto& [url, why] : cases) {
         OpenForm(url);
         Send();
         AwaitOutcome(0);
         EXPECT_EQ(Popups(), (Names{"SettingsPanel", "ThankyouPopup", "NotificationPopup"})) << url;
         EXPECT_TRUE(ShowsText(NOT_SENT));
+        EXPECT_TRUE(log.Has("The support message was not sent: ") && log.Has(why)) << log.Text();
     }
 }
 
