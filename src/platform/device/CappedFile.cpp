@@ -9,10 +9,17 @@
 
 namespace {
 
-const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a named pipe";
-    if (S_ISLNK(mode)) return "a link";
+// A plain file whose content has another name as well, which may lie outside the folder, is no more the game's own
+// than a link is.
+bool IsOwnPlainFile(const struct stat& about) {
+    return S_ISREG(about.st_mode) && about.st_nlink <= 1;
+}
+
+const char* KindOf(const struct stat& about) {
+    if (S_ISDIR(about.st_mode)) return "a folder";
+    if (S_ISFIFO(about.st_mode)) return "a named pipe";
+    if (S_ISLNK(about.st_mode)) return "a link";
+    if (S_ISREG(about.st_mode)) return "a second name of another file";
     return "not a plain file";
 }
 
@@ -39,25 +46,29 @@ void CappedFile::Append(std::string_view text) {
 // freed is nobody else's.
 void CappedFile::SetAsideIfOdd(const std::filesystem::path& odd) {
     struct stat about {};
-    if (lstat(odd.c_str(), &about) != 0 || S_ISREG(about.st_mode)) return;
+    if (lstat(odd.c_str(), &about) != 0 || IsOwnPlainFile(about)) return;
     const std::string name = odd.filename().string();
     try {
-        const std::optional<Files::Path> aside = Files::MoveAside(odd);
-        notices.push_back(fmt::format("{} was {}: it is set aside as {}", name, KindOf(about.st_mode),
-                                      aside.value_or(odd).filename().string()));
+        if (const std::optional<Files::Path> aside = Files::MoveAside(odd)) {
+            notices.push_back(
+                fmt::format("{} was {}: it is set aside as {}", name, KindOf(about), aside->filename().string()));
+        } else {
+            Files::Remove(odd);  // an empty second name, which holds nothing to keep
+            notices.push_back(fmt::format("{} was {}, and empty: it is removed", name, KindOf(about)));
+        }
     } catch (const std::exception& error) {
-        notices.push_back(fmt::format("{} is {}, and is not written: {}", name, KindOf(about.st_mode), error.what()));
+        notices.push_back(fmt::format("{} is {}, and is not written: {}", name, KindOf(about), error.what()));
     }
 }
 
-// A pipe or a link may come under the name at any time: neither is opened through, and a pipe without a reader
+// A pipe or a link may come under the name at any time: neither is written through, and a pipe without a reader
 // refuses at once instead of holding the writer up.
 void CappedFile::Open() {
     const int descriptor =
         open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (descriptor < 0) return;
     struct stat about {};
-    if (fstat(descriptor, &about) == 0 && S_ISREG(about.st_mode)) file.reset(fdopen(descriptor, "a"));
+    if (fstat(descriptor, &about) == 0 && IsOwnPlainFile(about)) file.reset(fdopen(descriptor, "a"));
     if (!file) {
         close(descriptor);
         return;

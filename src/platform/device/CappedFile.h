@@ -11,7 +11,8 @@
 // a new one begins. Nothing depends on such a file, so text that cannot be written is dropped.
 //
 // Only a plain file of the folder is written. Opening one neither follows a link nor waits on a pipe, and a folder,
-// pipe or link found under either name as the file is first opened is set aside as the saves' odd files are.
+// pipe or link found under either name as the file is first opened is set aside as the saves' odd files are, as is a
+// second name of another file.
 class CappedFile {
 public:
     CappedFile(std::filesystem::path path, size_t maxBytes);

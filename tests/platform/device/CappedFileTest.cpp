@@ -45,6 +45,8 @@ TEST_F(CappedFileTest, AFolderPipeOrLinkUnderTheLogsOrAJournalsNameIsSetAsideAnd
          [&](const fs::path& file) { fs::create_symlink(folder / "outside", file); }},
         {"a link to nothing outside", fs::file_type::symlink,
          [&](const fs::path& file) { fs::create_symlink(folder / "made", file); }},
+        {"a second name of a file outside", fs::file_type::regular,
+         [&](const fs::path& file) { fs::create_hard_link(folder / "outside", file); }},
     };
     for (const std::string name : {"quorvant.log", GameMetricsJournal::FILE_NAME}) {
         for (const auto& [what, type, put] : kinds) {
