@@ -5,6 +5,7 @@
 
 #include "foundation/storage/PreslessData.h"
 #include "platform/assets/AppSettings.h"
+#include "platform/device/SharedLibrary.h"
 #include "platform/ui/Dropdown.h"
 #include "play/PanelTest.h"
 #include "presentation/frames/HUD1.h"
@@ -127,16 +128,40 @@ TEST_F(SupportPlayTest, TheGameGoesOnWhileTheServerIsSlowAndThenTellsOfItsError)
     EXPECT_TRUE(ShowsText(NOT_SENT));
 }
 
-TEST_F(SupportPlayTest, WithTheServerDownOrNotSetANoticeCoversTheThanks) {
+TEST_F(SupportPlayTest, WithTheServerDownOrNotSetANoticeCoversTheThanksAndTheLogSaysWhy) {
     const std::string down = Serve();
     server.Stop();
-    for (const std::string& url : {down, std::string()}) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {down, "Couldn't connect to server"},
+        {"", "The address is neither http nor https"},
+    };
+    for (const auto& [url, why] : cases) {
         OpenForm(url);
         Send();
         AwaitOutcome(0);
         EXPECT_EQ(Popups(), (Names{"SettingsPanel", "ThankyouPopup", "NotificationPopup"})) << url;
         EXPECT_TRUE(ShowsText(NOT_SENT));
+        EXPECT_TRUE(log.Has("The support message was not sent: ") && log.Has(why)) << log.Text();
     }
+}
+
+TEST_F(SupportPlayTest, WithoutCurlTheFormIsNotSentAndTheGamePlaysOn) {
+    status.set_value(200);
+    OpenForm(Serve());
+    SharedLibrary::Hide("libcurl.so.4");
+    for (int time = 0; time < 2; ++time) {
+        if (time > 0) OpenFromSettings("Support");
+        Send();
+        AwaitOutcome(0);
+        EXPECT_TRUE(ShowsText(NOT_SENT));
+        CloseAll();
+    }
+    EXPECT_EQ(log.Count("libcurl4"), 1) << log.Text();
+
+    Choose("TapTap.OnClick");
+    Choose("TopBanner.ShowAchievementPopup");
+    EXPECT_EQ(PreslessData::Instance().TotalTaps(), 1);
+    EXPECT_EQ(Popups(), Names{"AchievementPopup"});
 }
 
 TEST_F(SupportPlayTest, TheFirstProblemShowsUntilTheNextPress) {

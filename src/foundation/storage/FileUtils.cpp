@@ -5,6 +5,7 @@
 
 #include "platform/device/Files.h"
 #include "platform/device/PluginBridge.h"
+#include "platform/device/SharedLibrary.h"
 #include "platform/objects/EngineState.h"
 #include "platform/render/SpritePixels.h"
 #include "platform/render/Texture.h"
@@ -47,7 +48,13 @@ void FileUtils::CopyStream(std::istream& source, std::ostream& destination) {
 std::unique_ptr<Texture> FileUtils::FileToTexture(const Path& path) {
     const std::optional<std::string> bytes = Files::Read(path);
     if (!bytes) return nullptr;
-    return std::make_unique<Texture>(Bitmap::Decode(*bytes).value_or(Bitmap({2, 2})));
+    std::optional<Bitmap> picture;
+    try {
+        picture = Bitmap::Decode(*bytes);
+    } catch (const SharedLibrary::Missing&) {
+        // No picture can be read on this machine, which the log has said.
+    }
+    return std::make_unique<Texture>(picture.value_or(Bitmap({2, 2})));
 }
 
 std::string FileUtils::GetSpriteBytes(const Sprite& sprite) {

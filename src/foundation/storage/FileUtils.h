@@ -31,7 +31,7 @@ public:
     // Throws when either stream fails.
     static void CopyStream(std::istream& source, std::ostream& destination);
 
-    // Null when there is no such file; a blank 2 x 2 texture when it holds no picture.
+    // Null when there is no such file; a blank 2 x 2 texture when it holds no picture, or no picture can be read.
     static std::unique_ptr<Texture> FileToTexture(const Path& path);
 
     // As PNG.

@@ -59,7 +59,7 @@ void Limit(void* limiter, Uint8* bytes, int size) {
 std::string TryToOpen(void* limiter) {
     try {
         Mix();
-    } catch (const FatalError& missing) {
+    } catch (const SharedLibrary::Missing& missing) {
         return missing.what();
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();

@@ -347,13 +347,8 @@ std::string RecordText(const Path& folder) {
 }
 
 // Bookkeeping that the game wrote itself never keeps it from starting: a damaged record is kept for a look, and what
-// it prepared is thrown away.
+// it prepared is thrown away. A disk that will not take the record aside keeps it where it is.
 void SetAside(const Path& folder, const std::string& record, const DamagedRecord& damage) {
-    const Path aside = DamagedName(RecordIn(folder), FreeDamagedNumber(RecordIn(folder)));
-    Log::Error(
-        fmt::format("The record of the last save is damaged ({}): it is set aside as {}, and the files stay as "
-                    "they are",
-                    damage.what(), aside.filename().string()));
     std::istringstream lines(record);
     for (std::string line; std::getline(lines, line);) {
         try {
@@ -363,8 +358,21 @@ void SetAside(const Path& folder, const std::string& record, const DamagedRecord
             // It names nothing of this folder's.
         }
     }
-    Files::MoveAside(RecordIn(folder));
-    Unlink(RecordIn(folder));  // an empty one, which MoveAside leaves
+    const std::string damaged = fmt::format("The record of the last save is damaged ({})", damage.what());
+    std::optional<Path> aside;
+    try {
+        aside = Files::MoveAside(RecordIn(folder));
+        Unlink(RecordIn(folder));  // an empty one, which MoveAside leaves
+    } catch (const std::system_error& error) {
+        // Which names the file; the cause comes again with the code.
+        std::string refusal = error.what();
+        if (const std::string cause = ": " + error.code().message(); refusal.ends_with(cause))
+            refusal.resize(refusal.size() - cause.size());
+        throw std::system_error(error.code(), damaged + ", and cannot be set aside: " + refusal);
+    }
+    Log::Error(aside ? fmt::format("{}: it is set aside as {}, and the files stay as they are", damaged,
+                                   aside->filename().string())
+                     : damaged + ": it holds nothing to keep, and the files stay as they are");
 }
 
 void FinishRecordedSet(const Path& folder) {
@@ -535,18 +543,22 @@ void Files::Remove(const Path& file) {
     TryFlushFolder(file.parent_path());
 }
 
-void Files::MoveAside(const Path& file) {
+std::optional<Files::Path> Files::MoveAside(const Path& file) {
     // Anything but a plain file is kept as it is, since it cannot be read and stands in the way of the file.
     const bool odd = Taken(file) && !IsPlainFile(file);
-    if (odd || HasContent(file)) Rename(file, DamagedName(file, FreeDamagedNumber(file)));
+    if (!odd && !HasContent(file)) return std::nullopt;
+    const Path aside = DamagedName(file, FreeDamagedNumber(file));
+    Rename(file, aside);
+    return aside;
 }
 
-void Files::CopyAside(const Path& file) {
-    if (!HasContent(file)) return;
+std::optional<Files::Path> Files::CopyAside(const Path& file) {
+    if (!HasContent(file)) return std::nullopt;
     const int number = FreeDamagedNumber(file);
     // A game that ends without saving finds the same damage at its next start.
-    if (number > 1 && Read(DamagedName(file, number - 1)) == Read(file)) return;
+    if (number > 1 && Read(DamagedName(file, number - 1)) == Read(file)) return DamagedName(file, number - 1);
     Copy(file, DamagedName(file, number));
+    return DamagedName(file, number);
 }
 
 void Files::Seal() {

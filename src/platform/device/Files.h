@@ -78,9 +78,10 @@ public:
     static void Remove(const Path& file);
 
     // Both keep the file's content as "<name>.damaged", or as "<name>.damaged.2" and so on, never over anything that
-    // lies there. A missing or empty file has nothing to keep. MoveAside keeps anything but a plain file as it is.
-    static void MoveAside(const Path& file);
-    static void CopyAside(const Path& file);
+    // lies there, and give the name it is kept under. A missing or empty file has nothing to keep. MoveAside keeps
+    // anything but a plain file as it is.
+    static std::optional<Path> MoveAside(const Path& file);
+    static std::optional<Path> CopyAside(const Path& file);
 
     // Makes every change to the disk fail until the process ends, for when what is in memory must not be saved.
     static void Seal();

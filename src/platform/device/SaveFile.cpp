@@ -29,7 +29,13 @@ void SaveFile::ReportBadEntry(std::string_view key, std::string_view problem) {
 }
 
 void SaveFile::SetAside() {
-    if (damage == Damage::Entry) Files::CopyAside(path);
-    if (damage == Damage::Whole) Files::MoveAside(path);
+    if (damage == Damage::Entry) {
+        if (const std::optional<Files::Path> copy = Files::CopyAside(path))
+            Log::Warning(Format("A copy of {0} is kept as {1}", path.filename(), copy->filename()));
+    }
+    if (damage == Damage::Whole) {
+        if (const std::optional<Files::Path> aside = Files::MoveAside(path))
+            Log::Warning(Format("{0} could not be read, and is kept as {1}", path.filename(), aside->filename()));
+    }
     damage = Damage::None;
 }

@@ -83,6 +83,7 @@ struct HttpTransfer::Connection {
     CURLM* multi = Curl().multi_init();
     curl_slist* headers = nullptr;
     curl_mime* form = nullptr;
+    char error[CURL_ERROR_SIZE] = "";  // the library's own words on what failed, which tell more than its code
 
     ~Connection() {
         Curl().multi_remove_handle(multi, easy);
@@ -113,6 +114,11 @@ HttpTransfer::~HttpTransfer() = default;
 
 void HttpTransfer::Begin() {
     if (!IsWebAddress(request.url)) return Fail("The address is neither http nor https");
+    try {
+        Curl().library.Expect();
+    } catch (const SharedLibrary::Missing& missing) {
+        return Fail(missing.what());
+    }
     response = {};
     connection = std::make_unique<Connection>();
     CURL* const easy = connection->easy;
@@ -124,6 +130,7 @@ void HttpTransfer::Begin() {
     }
     Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, connection->headers);
     Curl().easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    Curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, connection->error);
     Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     Curl().easy_setopt(easy, CURLOPT_TIMEOUT, TIMEOUT_SECONDS);
     Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -154,7 +161,9 @@ bool HttpTransfer::Poll() {
     response.status = int(status);
 
     if (const CURLcode result = outcome->data.result; result != CURLE_OK) {
-        Fail(result == CURLE_WRITE_ERROR ? "The reply is too large" : Curl().easy_strerror(result));
+        Fail(result == CURLE_WRITE_ERROR ? "The reply is too large"
+             : *connection->error        ? connection->error
+                                         : Curl().easy_strerror(result));
     } else if (location) {
         FollowRedirect(location);
     } else {

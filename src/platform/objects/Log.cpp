@@ -47,10 +47,16 @@ void Log::Write(Level level, std::string_view line) noexcept {
 }
 
 void Log::Open(const std::filesystem::path& file, bool echo) {
-    Outputs& outputs = TheOutputs();
-    const std::lock_guard guard(outputs.lock);
-    outputs.file.emplace(file, MAX_LOG_BYTES);
-    outputs.echo = echo;
+    // Outside the lock, since setting an odd file aside may log.
+    std::optional<CappedFile> opened(std::in_place, file, MAX_LOG_BYTES);
+    const std::vector<std::string> notices = opened->Notices();
+    {
+        Outputs& outputs = TheOutputs();
+        const std::lock_guard guard(outputs.lock);
+        outputs.file.swap(opened);
+        outputs.echo = echo;
+    }
+    for (const std::string& notice : notices) Warning(notice);
 }
 
 void Log::Close() {

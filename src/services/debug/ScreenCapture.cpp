@@ -6,6 +6,7 @@
 #include "foundation/storage/FileUtils.h"
 #include "foundation/util/Logger.h"
 #include "platform/device/Files.h"
+#include "platform/device/SharedLibrary.h"
 #include "platform/objects/EngineState.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/Graphics.h"
@@ -32,5 +33,7 @@ bool ScreenCapture::Save(std::string_view filename, std::filesystem::path& image
     } catch (const std::system_error& error) {
         Logger::DebugFormat("Exception {0}", error);
         return false;
+    } catch (const SharedLibrary::Missing&) {
+        return false;  // which the log has said
     }
 }

@@ -17,8 +17,10 @@ Routine Post(HttpRequest request, Feedback::Callback callback) {
     transfer.Poll();
     co_await NextFrame();
     co_await transfer.Finished();
-    Logger::DebugFormat("Submit feedback, error = {0}", transfer.Response().status);
-    callback(transfer.Response());
+    const HttpResponse& response = transfer.Response();
+    Logger::DebugFormat("Submit feedback, error = {0}", response.status);
+    if (response.transportFailed) Logger::WarnFormat("The support message was not sent: {0}", response.error);
+    callback(response);
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ TEST_F(StorageTest, UnreadableFilesAreMovedAsideByTheNextSaveAndNeverOverEachOth
     EXPECT_EQ(Content("data.dat.damaged"), "garbage");
     EXPECT_EQ(Content("data.dat.damaged.2"), otherRoot);
     EXPECT_FALSE(Files::Exists(folder / "data.dat.damaged.3"));
+    EXPECT_TRUE(log.Has("data.dat could not be read, and is kept as data.dat.damaged.2")) << log.Text();
 }
 
 TEST_F(StorageTest, AFailingSaveLeavesTheOldFileWhole) {
@@ -188,6 +189,7 @@ TEST_F(StorageTest, AnEntryOfTheWrongKindIsAbsentAndItsFileIsKeptOnce) {
         EXPECT_TRUE(PreslessData::Instance().HasData("piece_deal"));
     }
     EXPECT_TRUE(log.Has("\"KEY_COINS\" of setting.dat: Expected System.Double but found System.String"));
+    EXPECT_TRUE(log.Has("A copy of setting.dat is kept as setting.dat.damaged")) << log.Text();
     for (const std::string name : {"setting.dat", "data2.dat", "preferences.json"}) {
         EXPECT_EQ(Files::Read(folder / (name + ".damaged")), Files::Read(folder / name)) << name;
         EXPECT_FALSE(Files::Exists(folder / (name + ".damaged.2"))) << name;

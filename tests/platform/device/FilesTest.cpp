@@ -257,6 +257,29 @@ TEST_F(FilesTest, WhateverLiesUnderTheRecordsNameIsSetAsideWithoutBlockingTheSta
     }
 }
 
+TEST_F(FilesTest, ARecordIsLoggedAsSetAsideOnlyOnceItIs) {
+    Put(std::string(Files::Transaction::RECORD_NAME), "junk");
+    Files::SetHook([](Files::Step step, const Files::Path& file) {
+        if (step == Files::Step::Rename && file.filename() == "saves.commit.damaged")
+            throw std::system_error(EACCES, std::generic_category(), "Cannot replace " + file.string());
+    });
+    try {
+        Files::Transaction files(folder.Path());
+        ADD_FAILURE() << "the record stayed where it was";
+    } catch (const std::system_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("The record of the last save is damaged (it is cut short)"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("Cannot replace"));
+    }
+    EXPECT_FALSE(log.Has("set aside")) << log.Text();
+    EXPECT_EQ(OnDisk(std::string(Files::Transaction::RECORD_NAME)), "junk");
+
+    Files::SetHook({});
+    Put(std::string(Files::Transaction::RECORD_NAME), "");
+    Restart();
+    EXPECT_FALSE(log.Has("set aside")) << "an empty record holds nothing to keep";
+    EXPECT_TRUE(log.Has("The record of the last save is damaged")) << log.Text();
+}
+
 TEST_F(FilesTest, ASetCountsOnceTheFolderHasTakenItsRecord) {
     Put("a", "old");
     const auto failFlush = [](int which) {
