@@ -9,6 +9,7 @@
 #include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -19,6 +20,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/device/Preferences.h"
 #include "presentation/frames/Tutorial.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -35,21 +37,41 @@ void StageFreshBoard(const std::filesystem::path& folder) {
     game.Quit();
 }
 
-// Sets a variable for the children started meanwhile, unless it is set already.
+// Sets a variable for the children started meanwhile, unless it is set already and not to be replaced.
 class Variable {
 public:
-    Variable(const char* name, const char* value) : name(name), chosen(!std::getenv(name)) {
-        if (chosen) setenv(name, value, 1);
+    Variable(const char* name, const std::string& value, bool replace = false) : name(name) {
+        if (const char* const set = std::getenv(name)) {
+            if (!replace) return;
+            previous = set;
+        }
+        chosen = true;
+        setenv(name, value.c_str(), 1);
     }
     Variable(const Variable&) = delete;
     Variable& operator=(const Variable&) = delete;
     ~Variable() {
-        if (chosen) unsetenv(name);
+        if (!chosen) return;
+        previous ? setenv(name, previous->c_str(), 1) : unsetenv(name);
     }
 
 private:
     const char* name;
-    bool chosen;
+    std::optional<std::string> previous;
+    bool chosen = false;
+};
+
+// A new user's very first start: the game's kept programs (under XDG_CACHE_HOME) and the driver's shader cache are
+// both empty, for the children started meanwhile.
+class EmptyCaches {
+public:
+    EmptyCaches()
+        : home("XDG_CACHE_HOME", folder.Path(), true), driver("MESA_SHADER_CACHE_DIR", folder / "mesa", true) {}
+
+private:
+    TempFolder folder;
+    Variable home;
+    Variable driver;
 };
 
 enum class Sound { Dummy, AsItComes };
@@ -98,23 +120,33 @@ private:
     TempFolder playing;
 };
 
-double MillisecondsToFirstFrame(const Command& command) {
+double MillisecondsToFirstFrame(const Command& command, bool emptyCaches) {
+    std::optional<EmptyCaches> caches;
+    if (emptyCaches) caches.emplace();
     std::optional<ChildProcess> child;
     return MillisecondsOf([&] { child.emplace(command).WaitFor(FIRST_FRAME); });
 }
 
-// The argument is 0 for SDL's dummy sound device, 1 for the sound as it comes: a real device, or on a machine without
-// one, none.
+// The first argument is 0 for SDL's dummy sound device, 1 for the sound as it comes: a real device, or on a machine
+// without one, none. The second is 1 for the very first start, each run with caches of its own that start empty, where
+// the driver compiles every shader variant anew for the game and for the floor alike.
 void StartToFirstFrame(benchmark::State& state) {
-    const Programs programs(state.range() == 0 ? Sound::Dummy : Sound::AsItComes);
+    const Programs programs(state.range(0) == 0 ? Sound::Dummy : Sound::AsItComes);
+    const bool emptyCaches = state.range(1) != 0;
     std::vector<double> game, bare;
     for (auto _ : state) {
-        bare.push_back(MillisecondsToFirstFrame(programs.Bare()));
-        game.push_back(MillisecondsToFirstFrame(programs.Game()));
+        bare.push_back(MillisecondsToFirstFrame(programs.Bare(), emptyCaches));
+        game.push_back(MillisecondsToFirstFrame(programs.Game(), emptyCaches));
     }
-    state.SetLabel(AgainstFloor(Median(game), Median(bare), "ms", 1.7));
+    state.SetLabel(AgainstFloor(Median(game), Median(bare), "ms", emptyCaches ? 1.6 : 1.7));
 }
-BENCHMARK(StartToFirstFrame)->ArgName("soundAsItComes")->Arg(0)->Arg(1)->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartToFirstFrame)
+    ->ArgNames({"soundAsItComes", "cachesEmpty"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Iterations(9)
+    ->Unit(benchmark::kMillisecond);
 
 // The driver's whole run of "draw 1" and "quit", beside the bare window started, told to end once its first frame is
 // on screen, and ended. Both are on SDL's offscreen driver, which the driver always uses.

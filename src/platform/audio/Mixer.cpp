@@ -1,6 +1,8 @@
 #include "platform/audio/Mixer.h"
 
+#include <algorithm>
 #include <map>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -73,8 +75,10 @@ std::string TryToOpen(void* limiter) {
     return {};
 }
 
-// On a thread that SDL did not start, which has to tell it that it ends, or what SDL keeps for it stays.
-std::string OpenDevice(void* limiter) {
+// On a thread that SDL did not start, which has to tell it that it ends, or what SDL keeps for it stays. It waits for
+// the go-ahead, which is false when the game ends first.
+std::string OpenDevice(void* limiter, std::future<bool> goAhead) {
+    if (!goAhead.get()) return "the game ended first";
     std::string problem = TryToOpen(limiter);
     SDL_TLSCleanup();
     return problem;
@@ -106,14 +110,15 @@ Mixer& Mixer::Instance() {
     return EngineState<Mixer>();
 }
 
-Mixer::Mixer() {
+Mixer::Mixer() : askedInFrame(Time::Frame()) {
     if (Engine::Options().isolated) return;
-    opening = std::async(std::launch::async, OpenDevice, &limiter);
+    opening = std::async(std::launch::async, OpenDevice, &limiter, goAhead.get_future());
     Engine::Current().FrameBegan += {this, &Mixer::TakeOverOnceOpen};
 }
 
 // An opening under way ends first, so that the device is never left open.
 Mixer::~Mixer() {
+    GiveGoAhead(false);
     if (!loaded && !(opening.valid() && opening.get().empty())) return;
     loaded.reset();
     Mix().SetPostMix(nullptr, nullptr);
@@ -187,8 +192,13 @@ bool Mixer::Ready() {
     return loaded != nullptr;
 }
 
+// Loading SDL_mixer and SDL's audio takes the system loader's lock, for as long as the disk takes, and the graphics
+// driver's compiler takes it too, as it makes the first frame's shaders: so the device starts opening only once the
+// first frame is behind, and the frame in which it was asked for has been drawn.
 void Mixer::TakeOverOnceOpen() {
-    if (!opening.valid() || opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (!opening.valid()) return;
+    if (Time::Frame() > std::max(askedInFrame, int64_t(1))) GiveGoAhead(true);
+    if (opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     Engine::Current().FrameBegan -= {this, &Mixer::TakeOverOnceOpen};
     if (const std::string problem = opening.get(); !problem.empty()) {
         Log::Warning("No sound: " + problem);
@@ -200,6 +210,11 @@ void Mixer::TakeOverOnceOpen() {
     if (stream.source) StartStream(stream);
     for (const Voice& voice : std::exchange(waiting, {})) StartOnChannel(voice);
     if (paused) SetPaused(true);
+}
+
+void Mixer::GiveGoAhead(bool open) {
+    if (std::exchange(goAheadGiven, true)) return;
+    goAhead.set_value(open);
 }
 
 void Mixer::StartStream(const Voice& voice) {

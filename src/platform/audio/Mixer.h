@@ -19,8 +19,9 @@ struct AudioClip;
 // one that already sounds is quieter than the last. A long clip is streamed from its file, one at a time.
 //
 // The device opens on a thread of its own, since that takes a while, and finding none takes a tenth of a second more:
-// the game plays on meanwhile. What loops, and the stream, start as soon as the device is open; a short clip that is
-// asked for before then is not heard.
+// the game plays on meanwhile. It starts once the first frame is behind, which loading the library would otherwise
+// hold up. What loops, and the stream, start as soon as the device is open; a short clip that is asked for before then
+// is not heard.
 class Mixer {
 public:
     static constexpr int CHANNELS = 64;
@@ -59,9 +60,13 @@ private:
     // True once the device is open.
     bool Ready();
     void TakeOverOnceOpen();
+    void GiveGoAhead(bool open);
     void StartStream(const Voice& voice);
     void StartOnChannel(Voice voice);
 
+    int64_t askedInFrame;
+    std::promise<bool> goAhead;  // to open the device, or not to when the game ends first
+    bool goAheadGiven = false;
     std::future<std::string> opening;  // what went wrong, or nothing; invalid once taken over
     std::unique_ptr<Loaded> loaded;    // null without a device
     std::array<Voice, CHANNELS> voices;

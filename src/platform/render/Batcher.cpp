@@ -1,6 +1,8 @@
 #include "platform/render/Batcher.h"
 
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 // after the core header, which it builds on
@@ -249,6 +251,12 @@ Bitmap Batcher::ReadOffscreen() const {
     return bitmap;
 }
 
+void Batcher::Upload(const DrawList& list, const std::vector<uint32_t>& indices) {
+    Fill(GL_ARRAY_BUFFER, list.Vertices());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indices);
+    glUniform2f(pixelSizeUniform, 1 / float(list.Size().x), 1 / float(list.Size().y));
+}
+
 // The opaque triangles go first and nearest first, so that each pixel is shaded once by the nearest of them and the
 // depth test keeps everything else from what they cover. Where the target still shows what the list would draw, the
 // depth buffer starts at the nearest, so that nothing is drawn there either.
@@ -277,9 +285,8 @@ void Batcher::Draw(const DrawList& list) {
         glDisable(GL_SCISSOR_TEST);
     }
     if (occlusion.Indices().empty()) return;
-    Fill(GL_ARRAY_BUFFER, list.Vertices());
-    Fill(GL_ELEMENT_ARRAY_BUFFER, occlusion.Indices());
-    glUniform2f(pixelSizeUniform, 1 / float(list.Size().x), 1 / float(list.Size().y));
+    if (!std::exchange(drawnOnce, true)) return DrawInOrder(list);
+    Upload(list, occlusion.Indices());
 
     const size_t opaque = occlusion.OpaqueIndexCount();
     if (opaque > 0) {
@@ -295,5 +302,29 @@ void Batcher::Draw(const DrawList& list) {
         const float2 textureSize = textures.Bind(batch.texture);
         glUniform2f(texelSizeUniform, 1 / textureSize.x, 1 / textureSize.y);
         DrawTriangles(opaque + batch.firstIndex, batch.indexCount);
+    }
+}
+
+// The first list is drawn in one pass, all of it blended in the order of adding, which is the picture that the two
+// passes give: an opaque triangle replaces what lies under it. Mesa's software rasteriser compiles a variant of the
+// shader for each state that it draws with, some 40 ms each on a machine's very first start, and so it compiles one
+// before the first frame is on screen instead of two. The second frame compiles the other.
+void Batcher::DrawInOrder(const DrawList& list) {
+    std::vector<uint32_t> ordered;
+    std::vector<DrawList::Batch> runs;  // of one texture each
+    const std::vector<uint32_t>& indices = occlusion.Indices();
+    occlusion.InOrder([&](size_t first, const DrawList::Batch* batch) {
+        const Texture* const texture = batch ? batch->texture : nullptr;
+        if (runs.empty() || runs.back().texture != texture) runs.push_back({texture, uint32_t(ordered.size()), 0});
+        ordered.insert(ordered.end(), indices.begin() + ptrdiff_t(first), indices.begin() + ptrdiff_t(first) + 3);
+        runs.back().indexCount += 3;
+    });
+    Upload(list, ordered);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    for (const DrawList::Batch& run : runs) {
+        const float2 textureSize = textures.Bind(run.texture);
+        glUniform2f(texelSizeUniform, 1 / textureSize.x, 1 / textureSize.y);
+        DrawTriangles(run.firstIndex, run.indexCount);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/render/Bitmap.h"
 #include "platform/render/GlContext.h"
@@ -26,7 +27,9 @@ public:
 
 private:
     void DrawIntoTarget(const DrawList& list);
+    void Upload(const DrawList& list, const std::vector<uint32_t>& indices);
     void Draw(const DrawList& list);
+    void DrawInOrder(const DrawList& list);
 
     std::optional<GlContext> ownContext;
     GlTextures textures;
@@ -43,6 +46,7 @@ private:
     uint32_t copyProgram = 0;  // of the target into the window
     uint32_t copyVertexArray = 0;
 
+    bool drawnOnce = false;
     bool frameBlueFirst;  // where GL can draw so
     uint32_t framebuffer = 0;
     uint32_t frameTexture = 0;

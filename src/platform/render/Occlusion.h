@@ -31,6 +31,12 @@ public:
     template <class Kept>
     void LeaveOut(const Kept& kept);
 
+    // Calls `visit(first, batch)` for each triangle in the order of adding, the farthest first: `first` is its first
+    // index, and `batch` is null for an opaque one. An opaque triangle as near as a blended one comes after it, as it
+    // stays over it where the depth test decides.
+    template <class Visit>
+    void InOrder(const Visit& visit) const;
+
 private:
     using Triangle = std::array<const DrawList::Vertex*, 3>;
 
@@ -73,4 +79,19 @@ void Occlusion::LeaveOut(const Kept& kept) {
     }
     std::swap(indices, left);
     opaqueCount = opaqueLeft;
+}
+
+template <class Visit>
+void Occlusion::InOrder(const Visit& visit) const {
+    const std::vector<DrawList::Vertex>& vertices = Vertices();
+    size_t opaque = opaqueCount;  // they are nearest first, so they are taken from the end
+    for (const DrawList::Batch& batch : batches) {
+        for (size_t blended = opaqueCount + batch.firstIndex;
+             blended < opaqueCount + batch.firstIndex + batch.indexCount; blended += 3) {
+            const float depth = vertices[indices[blended]].depth;
+            for (; opaque > 0 && vertices[indices[opaque - 3]].depth > depth; opaque -= 3) visit(opaque - 3, nullptr);
+            visit(blended, &batch);
+        }
+    }
+    for (; opaque > 0; opaque -= 3) visit(opaque - 3, nullptr);
 }

@@ -54,20 +54,9 @@ void Repaint::Compare(const Occlusion& sorted, int2 targetSize, const Color& tar
         }
     };
 
-    // In the order of adding: the opaque ones are sorted nearest first, so they are taken from the end, and the
-    // blended ones come in order. Farther is earlier.
-    const size_t opaqueCount = sorted.OpaqueIndexCount();
-    size_t opaque = opaqueCount;
-    for (const DrawList::Batch& batch : sorted.Batches()) {
-        const uint64_t kind = reinterpret_cast<uintptr_t>(batch.texture) + 1;
-        for (size_t blended = opaqueCount + batch.firstIndex;
-             blended < opaqueCount + batch.firstIndex + batch.indexCount; blended += 3) {
-            const float depth = vertices[indices[blended]].depth;
-            for (; opaque > 0 && vertices[indices[opaque - 3]].depth > depth; opaque -= 3) add(opaque - 3, 0);
-            add(blended, kind);
-        }
-    }
-    for (; opaque > 0; opaque -= 3) add(opaque - 3, 0);
+    sorted.InOrder([&](size_t first, const DrawList::Batch* batch) {
+        add(first, batch ? reinterpret_cast<uintptr_t>(batch->texture) + 1 : 0);
+    });
 
     changed.clear();
     changedTiles.assign(hashes.size(), true);

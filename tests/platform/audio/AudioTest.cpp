@@ -22,8 +22,10 @@ class AudioTest : public EngineTest {
 protected:
     ~AudioTest() override { unsetenv("SDL_AUDIODRIVER"); }
 
-    // The device opens beside the game, in real time.
-    static void WaitUntilTheDeviceIsOpen() {
+    // The device opens beside the game, in real time, once the first frame is behind.
+    void WaitUntilTheDeviceIsOpen() {
+        Mixer::Instance();
+        RunFrames(2);
         while (Mixer::Instance().Opening()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 };
@@ -92,13 +94,33 @@ TEST_F(AudioTest, WhatLoopsWhileTheDeviceOpensSoundsOnceItIsOpen) {
     }
 }
 
-// Ending the game while the device opens waits for it, and closes it.
+// Loading the sound's library would hold the system loader's lock, which the graphics driver needs for the first
+// frame's shaders, so the device starts opening only once that frame is behind.
+TEST_F(AudioTest, TheDeviceStartsOpeningOnceTheFirstFrameIsBehind) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    options.isolated = false;
+    Restart();
+    AudioSource& music = Spawn<AudioSource>();
+    music.clip = &AudioClip::Named("background");
+    music.loop = true;
+    music.Play();
+    RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(Mixer::Instance().Opening());
+    EXPECT_FALSE(Mixer::Instance().Sounds(music));
+
+    WaitUntilTheDeviceIsOpen();
+    EXPECT_TRUE(Mixer::Instance().Sounds(music));
+}
+
+// Ending the game before the device opens, or while it opens, waits for it, and closes it.
 TEST_F(AudioTest, TheGameCanEndWhileTheDeviceOpens) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     options.isolated = false;
-    for (int start = 0; start < 5; ++start) {
+    for (int start = 0; start < 6; ++start) {
         Restart();
         Spawn<AudioSource>().PlayOneShot(AudioClip::Named("newCard"));
+        RunFrames(start % 3);
     }
     Restart();
     Spawn<AudioSource>();

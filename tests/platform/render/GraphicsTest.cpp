@@ -352,6 +352,25 @@ TEST_F(GraphicsTest, DrawsAgainOnlyWhatChangesAndKeepsWhatDrawingAnewGives) {
     }
 }
 
+// The first frame goes in one blended pass, in the order of adding, and shows what the two passes draw ever after:
+// opaque and blended blocks over each other, pictures with opaque cores, and outlined letters.
+TEST_F(GraphicsTest, TheFirstFrameInOnePassIsWhatTheTwoPassesDraw) {
+    camera->background = BLUE;
+    AddBlock({{0, 0}, {2, 1.2f}}, GREEN);
+    AddBlock({{0.2f, 0.2f}, {1.5f, 1.5f}}, RED.WithAlpha(0.5f));
+    AddBlock({{0.6f, 0.1f}, {1.1f, 1.9f}}, WHITE);
+    AddBlock({{0.4f, 0.5f}, {1.9f, 0.8f}}, BLACK.WithAlpha(0.3f));
+    Spawn<SpriteRenderer>("icons/app").Owner().SetPosition({1.3f, 1.3f, 0});
+    Spawn<SpriteRenderer>("icons/coin").Owner().SetPosition({0.5f, 1.4f, 0});
+    Spawn<WorldText>(TextStyle::Outlined(30), "Qz").Owner().SetPosition({1.5f, 0.6f, 0});
+
+    const Bitmap first = Graphics::CaptureScene();
+    camera->background = BLACK;
+    Graphics::CaptureScene();
+    camera->background = BLUE;
+    EXPECT_EQ(first.Bytes(), Graphics::CaptureScene().Bytes());
+}
+
 TEST_F(GraphicsTest, BlendsTintFillAndAddedLight) {
     camera->background = BLUE;
     SpriteRenderer& block = AddBlock(EVERYWHERE, {});
