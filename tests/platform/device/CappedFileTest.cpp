@@ -81,7 +81,9 @@ TEST_F(CappedFileTest, AFolderPipeOrLinkUnderTheLogsOrAJournalsNameIsSetAsideAnd
 
 // Past its cap a journal becomes "<name>.old", whatever lay under that name.
 TEST_F(CappedFileTest, AFolderOrLinkUnderTheOldNameKeepsNoJournalFromGoingOn) {
-    const fs::path old = options.dataDir / (std::string(GameMetricsJournal::FILE_NAME) + ".old");
+    // Appended rather than joined from a temporary string, where GCC 12 warns of a copy out of bounds that cannot be.
+    fs::path old = options.dataDir / GameMetricsJournal::FILE_NAME;
+    old += ".old";
     const std::pair<const char*, std::function<void()>> kinds[] = {
         {"a folder", [&] { fs::create_directories(old / "inside"); }},
         {"a link to a file outside", [&] { fs::create_symlink(folder / "outside", old); }},
