@@ -1,4 +1,7 @@
+#include <exception>
+#include <optional>
 #include <random>
+#include <thread>
 
 #include "platform/device/CommandLine.h"
 #include "platform/device/DataFolder.h"
@@ -14,14 +17,30 @@ int main(int argc, char** argv) {
         options.cacheDir = DataFolder::Cache();
 
         const DataFolder claim(options.dataDir);
-        Window window("Quorvant", line->size);
-        options.screenSize = window.ScreenSize();
+        options.screenSize = Window::ScreenSize(line->size);
         options.language = Window::SystemLanguage();
         options.seed = std::random_device()();
         options.isolated = false;
 
-        Engine engine(options);
-        engine.LoadScene(&BuildMainScene);
-        window.Run(engine);
+        // The scene is built while the window and its GL context open, which takes the graphics driver a while. The
+        // engine ends before the window, whose context its drawing needs.
+        std::optional<Window> window;
+        std::optional<Engine> engine;
+        {
+            const GlContext::RasterThreads rasterThreads(options.screenSize);
+            std::exception_ptr failure;
+            std::jthread builder([&] {
+                try {
+                    engine.emplace(options);
+                    engine->LoadScene(&BuildMainScene);
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            });
+            window.emplace("Quorvant", line->size);
+            builder.join();
+            if (failure) std::rethrow_exception(failure);
+        }
+        window->Run(*engine);
     });
 }

@@ -30,7 +30,7 @@ void GlobalExecutor::ExecuteOnNextEndFrame(Action func) {
 
 void GlobalExecutor::Awake() {
     if (!instance) instance = this;
-    EngineState<Pending>();  // only the main thread may be the first to ask for it
+    EngineState<Pending>();  // only the engine's own thread may be the first to ask for it
 }
 
 void GlobalExecutor::Update() {

@@ -15,7 +15,7 @@ void MainThreadExecutor::Queue(Action action) {
 
 void MainThreadExecutor::Awake() {
     if (!instance) instance = this;
-    EngineState<Pending>();  // only the main thread may be the first to ask for it
+    EngineState<Pending>();  // only the engine's own thread may be the first to ask for it
 }
 
 void MainThreadExecutor::Update() {

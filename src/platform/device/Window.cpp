@@ -65,7 +65,7 @@ void FollowTextFocus() {
 }  // namespace
 
 Window::Window(const std::string& title, std::optional<int2> wantedSize)
-    : context(title, wantedSize.value_or(DEFAULT_SIZE)), screenSize(wantedSize.value_or(DEFAULT_SIZE)) {
+    : context(title, ScreenSize(wantedSize)), screenSize(ScreenSize(wantedSize)) {
     SDL_Window* const window = context.Window();
     SDL_Rect display;
     if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &display) == 0) {
@@ -79,6 +79,10 @@ Window::Window(const std::string& title, std::optional<int2> wantedSize)
     SDL_GL_SetSwapInterval(1);
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);  // a limit on file sizes then fails the save instead of ending the game
+}
+
+int2 Window::ScreenSize(std::optional<int2> wantedSize) {
+    return wantedSize.value_or(DEFAULT_SIZE);
 }
 
 std::string Window::SystemLanguage() {

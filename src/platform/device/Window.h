@@ -15,7 +15,8 @@ public:
     // Without a size the window is 9:16. Either way it is fitted to the display.
     Window(const std::string& title, std::optional<int2> wantedSize);
 
-    int2 ScreenSize() const { return screenSize; }
+    // The shape that the game is laid out for, which the window's own size never changes.
+    static int2 ScreenSize(std::optional<int2> wantedSize);
 
     // The two letters of the user's language.
     static std::string SystemLanguage();

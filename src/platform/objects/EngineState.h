@@ -8,7 +8,7 @@ void ReleaseEngineState();
 
 // The home of everything that lasts "for the process": one T, made on first use and destroyed with the running engine,
 // so that the next engine in the same process starts clean. No other static variable may change (a static Ref may: it
-// clears itself). Only the main thread may be the first to ask.
+// clears itself). Only the engine's own thread, which builds it and then runs it, may be the first to ask.
 //
 //     Board& Board::Instance() { return EngineState<Board>(); }
 //

@@ -22,9 +22,7 @@ namespace {
 
 constexpr const char* NO_DISPLAY = "There is no display to open a window on (check DISPLAY or WAYLAND_DISPLAY)";
 
-// Mesa's software rasteriser otherwise starts a thread for every core, and where there are many, handing out a frame
-// costs more than it saves. This many pixels to a thread keep a frame of the game well inside its 1/60 s. A number that
-// the user has set stands, and a GPU's driver ignores it.
+// This many pixels to one of Mesa's raster threads keep a frame of the game well inside its 1/60 s.
 constexpr int64_t PIXELS_PER_RASTER_THREAD = 150'000;
 constexpr int MIN_RASTER_THREADS = 2;
 
@@ -33,27 +31,18 @@ bool IsSet(const char* variable) {
     return value && *value;
 }
 
-// For `size` pixels. The driver reads it when the context is made, and it is gone again after that, so that no
-// program started later inherits it.
-class RasterThreads {
-public:
-    explicit RasterThreads(int2 size) : chosen(!IsSet("LP_NUM_THREADS")) {
-        if (!chosen) return;
-        const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-        const int wanted = int(int64_t(size.x) * size.y / PIXELS_PER_RASTER_THREAD) + 1;
-        setenv("LP_NUM_THREADS", std::to_string(std::clamp(wanted, MIN_RASTER_THREADS, std::max(cores, 2))).c_str(), 1);
-    }
-    RasterThreads(const RasterThreads&) = delete;
-    RasterThreads& operator=(const RasterThreads&) = delete;
-    ~RasterThreads() {
-        if (chosen) unsetenv("LP_NUM_THREADS");
-    }
-
-private:
-    bool chosen;
-};
-
 }  // namespace
+
+GlContext::RasterThreads::RasterThreads(int2 size) : chosen(!IsSet("LP_NUM_THREADS")) {
+    if (!chosen) return;
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int wanted = int(int64_t(size.x) * size.y / PIXELS_PER_RASTER_THREAD) + 1;
+    setenv("LP_NUM_THREADS", std::to_string(std::clamp(wanted, MIN_RASTER_THREADS, std::max(cores, 2))).c_str(), 1);
+}
+
+GlContext::RasterThreads::~RasterThreads() {
+    if (chosen) unsetenv("LP_NUM_THREADS");
+}
 
 GlContext::GlContext() {
     const RasterThreads threads(Screen::Size());

@@ -24,6 +24,22 @@ public:
     // Whether the current context's driver offers an OpenGL ES extension.
     static bool Offers(const char* extension);
 
+    // Mesa's software rasteriser otherwise starts a thread for every core, and where there are many, handing out a
+    // frame costs more than it saves: one for every so many pixels of `size` keeps a frame of the game well inside its
+    // 1/60 s. A number that the user has set stands, and a GPU's driver ignores it. The driver reads it as a context is
+    // made, and it is gone again after that, so that no program started later inherits it. A context sets it for
+    // itself; a host that runs other threads meanwhile, which may read the environment, sets it around them.
+    class RasterThreads {
+    public:
+        explicit RasterThreads(int2 size);
+        RasterThreads(const RasterThreads&) = delete;
+        RasterThreads& operator=(const RasterThreads&) = delete;
+        ~RasterThreads();
+
+    private:
+        bool chosen;
+    };
+
     SDL_Window* Window() const { return window; }
     int2 DrawableSize() const;
     void Present() const;
