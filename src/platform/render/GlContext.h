@@ -6,8 +6,8 @@
 
 struct SDL_Window;
 
-// SDL's video, a window and its OpenGL ES 3.0 context. A host that wants a real window makes one before the engine;
-// otherwise Graphics makes a hidden one when it first draws. No display or no GL is a FatalError.
+// SDL's video, a window and its OpenGL ES 3.0 context. A host that wants a real window makes one before the engine
+// first draws; otherwise Graphics makes a hidden one then. No display or no GL is a FatalError.
 class GlContext {
 public:
     // Needs no display.
