@@ -1,6 +1,9 @@
 #include "platform/render/Batcher.h"
 
 #include <cstddef>
+#include <exception>
+#include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -102,13 +105,8 @@ void AttachShader(GLuint program, GLenum stage, const char* source) {
     glDeleteShader(shader);
 }
 
-// `keptAs` names the file of the cache folder that keeps it.
-GLuint MakeProgram(const char* vertexShader, const char* fragmentShader, std::string_view keptAs) {
-    const GLuint program = glCreateProgram();
-    ProgramCache cache(Engine::Exists() ? Engine::Options().cacheDir : std::filesystem::path(), keptAs,
-                       std::string(Header()) + vertexShader + fragmentShader);
-    if (cache.Load(program)) return program;
-    glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+// Throws when the driver refuses it.
+void Link(GLuint program, const char* vertexShader, const char* fragmentShader) {
     AttachShader(program, GL_VERTEX_SHADER, vertexShader);
     AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
     glLinkProgram(program);
@@ -120,16 +118,49 @@ GLuint MakeProgram(const char* vertexShader, const char* fragmentShader, std::st
         const std::string text = problem.data();
         throw FatalError("The graphics driver refuses the game's shader: " + text.substr(0, text.find('\n')));
     }
+}
+
+// `keptAs` names the file of the cache folder that keeps it. `compiled` is set when it was compiled from GLSL instead.
+GLuint MakeProgram(const char* vertexShader, const char* fragmentShader, std::string_view keptAs,
+                   bool* compiled = nullptr) {
+    const GLuint program = glCreateProgram();
+    ProgramCache cache(Engine::Exists() ? Engine::Options().cacheDir : std::filesystem::path(), keptAs,
+                       std::string(Header()) + vertexShader + fragmentShader);
+    if (cache.Load(program)) return program;
+    glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+    Link(program, vertexShader, fragmentShader);
     cache.Store(program);
+    if (compiled) *compiled = true;
     return program;
 }
 
-// False when the framebuffer cannot be drawn into so.
-bool AttachFrame(GLuint texture, int2 size, bool blueFirst) {
+// The state that every draw starts from.
+void SetUpDrawing() {
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+}
+
+GLuint MakeFrameTexture() {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return texture;
+}
+
+void AllocateFrame(GLuint texture, int2 size, bool blueFirst) {
     glBindTexture(GL_TEXTURE_2D, texture);
     const GLenum format = blueFirst ? GL_BGRA_EXT : GL_RGBA;
     glTexImage2D(GL_TEXTURE_2D, 0, blueFirst ? GL_BGRA_EXT : GL_RGBA8, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
                  nullptr);
+}
+
+// False when the framebuffer cannot be drawn into so.
+bool AttachFrame(GLuint texture, int2 size, bool blueFirst) {
+    AllocateFrame(texture, size, blueFirst);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
@@ -138,6 +169,16 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset)
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(DrawList::Vertex),
                           reinterpret_cast<const void*>(offset));
+}
+
+void DescribeVertices() {
+    using Vertex = DrawList::Vertex;
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, multiply));
+    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, add));
+    DescribeAttribute(4, 2, GL_FLOAT, offsetof(Vertex, edge));
+    DescribeAttribute(5, 1, GL_FLOAT, offsetof(Vertex, depth));
 }
 
 template <class T>
@@ -156,42 +197,105 @@ void DrawTriangles(size_t firstIndex, size_t indexCount) {
                    reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
 }
 
+// Over the viewport.
+void DrawCopy(GLuint program, GLuint vertexArray, GLuint frame) {
+    glDisable(GL_BLEND);
+    glUseProgram(program);
+    glBindVertexArray(vertexArray);
+    glBindTexture(GL_TEXTURE_2D, frame);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+// Mesa's software rasteriser compiles a variant of a shader for each state that it draws with, on the thread that
+// draws, when a draw first needs it, and keeps it in its cache on disk. On a machine's very first start that cache is
+// empty, and the first frame would wait for the variants of the game's shaders and then for the copy's. Two contexts on
+// threads of their own draw with the same programs and states meanwhile, and the frame's own draws then find much of
+// that in the cache. Neither draws a pixel that anyone sees, and each context takes what it made with it as it goes.
+// What fails here fails the frame's own drawing too, which reports it.
+
+// The variant of the game's vertex shader depends on the vertices' layout, not on the target: into depth alone, where
+// the fragment shader's variant costs little.
+void RehearseVertices() {
+    const GLuint program = glCreateProgram();
+    Link(program, VERTEX_SHADER, FRAGMENT_SHADER);
+    glUseProgram(program);
+    GLuint vertexArray = 0, vertexBuffer = 0, framebuffer = 0, depthbuffer = 0;
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    Fill(GL_ARRAY_BUFFER, std::vector<DrawList::Vertex>(3));
+    DescribeVertices();
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glGenRenderbuffers(1, &depthbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthbuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, 1, 1);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthbuffer);
+    glViewport(0, 0, 1, 1);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glFinish();
+}
+
+// The copy's variants depend on the window's format and on the frame's texture, and its state is that of the first
+// frame, whose blended pass leaves depth unwritten: into the window, from a texture like the frame's, with a scissor
+// that lets nothing through.
+void RehearseCopy(int2 frameSize, bool blueFirst) {
+    const GLuint program = glCreateProgram();
+    Link(program, COPY_VERTEX_SHADER, COPY_FRAGMENT_SHADER);
+    SetUpDrawing();
+    glDepthMask(GL_FALSE);
+    const GLuint frame = MakeFrameTexture();
+    AllocateFrame(frame, frameSize, blueFirst);
+    GLuint vertexArray = 0;
+    glGenVertexArrays(1, &vertexArray);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    DrawCopy(program, vertexArray, frame);
+    glFinish();
+}
+
+// Joined, the threads are done.
+std::vector<std::jthread> RehearseFirstFrame(int2 frameSize, bool blueFirst) {
+    std::vector<std::jthread> threads;
+    const std::array<std::function<void()>, 2> rehearsals{RehearseVertices,
+                                                          [=] { RehearseCopy(frameSize, blueFirst); }};
+    for (const std::function<void()>& rehearsal : rehearsals) {
+        std::jthread thread = GlContext::Aside([rehearsal] {
+            try {
+                rehearsal();
+            } catch (const std::exception&) {
+            }
+        });
+        if (thread.joinable()) threads.push_back(std::move(thread));
+    }
+    return threads;
+}
+
 }  // namespace
 
 Batcher::Batcher()
     : ownContext(ContextUnlessThereIsOne()),
-      program(MakeProgram(VERTEX_SHADER, FRAGMENT_SHADER, "shader.bin")),
+      program(MakeProgram(VERTEX_SHADER, FRAGMENT_SHADER, "shader.bin", &rehearse)),
       frameBlueFirst(GlContext::Offers("GL_EXT_texture_format_BGRA8888")) {
     glUseProgram(program);
     pixelSizeUniform = glGetUniformLocation(program, "pixelSize");
     texelSizeUniform = glGetUniformLocation(program, "texelSize");
 
-    using Vertex = DrawList::Vertex;
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
-    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, multiply));
-    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, add));
-    DescribeAttribute(4, 2, GL_FLOAT, offsetof(Vertex, edge));
-    DescribeAttribute(5, 1, GL_FLOAT, offsetof(Vertex, depth));
+    DescribeVertices();
 
     glGenVertexArrays(1, &copyVertexArray);
 
     glGenFramebuffers(1, &framebuffer);
-    glGenTextures(1, &frameTexture);
-    glBindTexture(GL_TEXTURE_2D, frameTexture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    frameTexture = MakeFrameTexture();
     glGenRenderbuffers(1, &depthbuffer);
-    glDisable(GL_DITHER);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
+    SetUpDrawing();
 }
 
 Batcher::~Batcher() {
@@ -211,13 +315,9 @@ void Batcher::DrawToWindow(const DrawList& list, int2 origin) {
     DrawIntoTarget(list);
     if (origin != int2()) Clear(Color::Hex(0x000000));
     glViewport(origin.x, origin.y, list.Size().x, list.Size().y);
-    glDisable(GL_BLEND);
     // Made when first needed, since drawing off screen never does.
     if (!copyProgram) copyProgram = MakeProgram(COPY_VERTEX_SHADER, COPY_FRAGMENT_SHADER, "copy-shader.bin");
-    glUseProgram(copyProgram);
-    glBindVertexArray(copyVertexArray);
-    glBindTexture(GL_TEXTURE_2D, frameTexture);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    DrawCopy(copyProgram, copyVertexArray, frameTexture);
 }
 
 void Batcher::DrawOffscreen(const DrawList& list) {
@@ -237,6 +337,8 @@ void Batcher::DrawIntoTarget(const DrawList& list) {
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, offscreenSize.x, offscreenSize.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthbuffer);
     }
+    std::vector<std::jthread> rehearsals;  // joined once the target is drawn, before anything goes into the window
+    if (std::exchange(rehearse, false)) rehearsals = RehearseFirstFrame(offscreenSize, frameBlueFirst);
     Draw(list);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
 }

@@ -34,6 +34,7 @@ private:
     std::optional<GlContext> ownContext;
     GlTextures textures;
 
+    bool rehearse = false;  // the first frame's shaders, on a start that found no program kept
     uint32_t program = 0;
     int pixelSizeUniform = 0;
     int texelSizeUniform = 0;

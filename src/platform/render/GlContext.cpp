@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include <GLES3/gl3.h>
@@ -77,6 +78,18 @@ bool GlContext::Exists() {
 
 bool GlContext::Offers(const char* extension) {
     return SDL_GL_ExtensionSupported(extension) == SDL_TRUE;
+}
+
+std::jthread GlContext::Aside(std::function<void()> work) {
+    SDL_Window* const shown = SDL_GL_GetCurrentWindow();
+    const char* const driver = SDL_GetCurrentVideoDriver();
+    if (!shown || !driver || std::string_view(driver) != "x11") return {};
+    return std::jthread([shown, work = std::move(work)] {
+        if (void* const context = SDL_GL_CreateContext(shown)) {
+            work();
+            SDL_GL_DeleteContext(context);
+        }
+    });
 }
 
 int2 GlContext::DrawableSize() const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/objects/Math.h"
 
@@ -39,6 +41,11 @@ public:
     private:
         bool chosen;
     };
+
+    // Runs `work` on a thread of its own, with a second context current there on the current context's window. That
+    // window's own context draws nothing into it, and does not present it, until the thread is joined. Only X11's GLX
+    // lets a window be current on two threads: elsewhere, or where the second context cannot be made, nothing runs.
+    static std::jthread Aside(std::function<void()> work);
 
     SDL_Window* Window() const { return window; }
     int2 DrawableSize() const;
