@@ -89,6 +89,7 @@ std::jthread GlContext::Aside(std::function<void()> work) {
             work();
             SDL_GL_DeleteContext(context);
         }
+        SDL_TLSCleanup();  // what SDL keeps for the thread, the current context among it
     });
 }
 
