@@ -243,7 +243,7 @@ TEST_F(PrestigeTest, TheQuestionPopupPaysItsPlusWithoutAResetAndItsVideoBonus) {
     HUD1::instance->ShowPrestigeAskPopup(false);
     game->Wait(0.4);
     Tap("PrestigeAskPopup.Prestige");
-    EXPECT_TRUE(ShowsText("relics to 14?"));
+    EXPECT_TRUE(ShowsText("relics to\u00a014?"));
     Tap("GameConfirmPopup.Confirm");
     WatchAd();
     AwaitNewRun();

@@ -1,10 +1,13 @@
 // A tour of every screen, in each shape and language. With QUORVANT_SCREENSHOTS naming a folder, it also leaves a
 // picture of each there, as <language>-<width>-<screen>.png.
 
+#include <algorithm>
 #include <cstdlib>
+#include <ranges>
 #include <set>
 #include <variant>
 
+#include <fmt/ranges.h>
 #include <re2/re2.h>
 
 #include "economy/boxes/BoxItem.h"
@@ -109,6 +112,9 @@ private:
             EXPECT_FALSE(shown.overflows) << shown.text;
             EXPECT_EQ(shown.missingGlyphs, 0) << shown.text;
             EXPECT_FALSE(RE2::PartialMatch(shown.text, unfilled)) << shown.text;
+            const std::string lines = fmt::format("{}", fmt::join(shown.lines, " | "));
+            EXPECT_FALSE(EndsInARunt(shown)) << lines;
+            EXPECT_FALSE(options.language == "ru" && LeavesAOneLetterWordHanging(shown)) << lines;
         }
         for (const UiSurvey::ControlInfo& shown : UiSurvey::Controls()) {
             if (!shown.reachable || shown.control->Owner().GetInParents<ScrollView>()) continue;
@@ -121,6 +127,23 @@ private:
             const std::string prefix = options.language + "-" + std::to_string(options.screenSize.x) + "-";
             Driver::Shot(std::filesystem::path(pictures) / (prefix + name + ".png"));
         }
+    }
+
+    // A last line made by wrapping that holds nothing but a short word or number, or one or two CJK characters, and
+    // their marks.
+    static bool EndsInARunt(const UiSurvey::TextInfo& shown) {
+        static const RE2 runt(
+            R"(^[\s\x{a0}\x{3000}\pP\pS]*([\p{Latin}\p{Cyrillic}\pN]{1,4}|[\p{Han}\p{Hiragana}\p{Katakana}ー々]{1,2}))"
+            R"([\s\x{a0}\x{3000}\pP\pS]*$)");
+        return shown.lines.size() > 1 && !shown.text.ends_with("\n" + shown.lines.back()) &&
+               RE2::FullMatch(shown.lines.back(), runt);
+    }
+
+    // Russian keeps a one-letter preposition or conjunction with the word after it.
+    static bool LeavesAOneLetterWordHanging(const UiSurvey::TextInfo& shown) {
+        static const RE2 hanging(R"((^|\s)\p{Cyrillic}\s+$)");
+        return std::ranges::any_of(shown.lines | std::views::take(shown.lines.size() - 1),
+                                   [](const std::string& line) { return RE2::PartialMatch(line, hanging); });
     }
 
     bool ScrollToTheEnd() {

@@ -112,7 +112,8 @@ Json GameReport::Ui() {
         report["texts"].push_back({{"text", text.text},
                                    {"rect", ImageRect(text.rect)},
                                    {"overflows", text.overflows},
-                                   {"missingGlyphs", text.missingGlyphs}});
+                                   {"missingGlyphs", text.missingGlyphs},
+                                   {"lines", text.lines}});
     }
     return report;
 }

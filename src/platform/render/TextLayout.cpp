@@ -44,6 +44,11 @@ float Fraction(Align align) {
     return float(int(align)) / 2;
 }
 
+size_t EncodedLength(char lead) {
+    const auto byte = uint8_t(lead);
+    return byte < 0xc0 ? 1 : byte < 0xe0 ? 2 : byte < 0xf0 ? 3 : 4;
+}
+
 bool FitsIn(float2 size, float2 room) {
     return (room.x <= 0 || size.x <= room.x * (1 + TOLERANCE)) && (room.y <= 0 || size.y <= room.y * (1 + TOLERANCE));
 }
@@ -104,6 +109,18 @@ std::string TextLayout::PlainText() const {
     RichText reader(text, style.richText);
     while (const auto character = reader.Next()) plain.append(text, character->offset, character->length);
     return plain;
+}
+
+std::vector<std::string> TextLayout::LineTexts() const {
+    Arrange();
+    std::vector<std::string> shown;
+    for (const Line& line : lines) {
+        std::string& written = shown.emplace_back();
+        for (size_t i = line.begin; i < line.end; ++i) {
+            written.append(text, letters[i].offset, EncodedLength(text[letters[i].offset]));
+        }
+    }
+    return shown;
 }
 
 Rect TextLayout::CaretAt(size_t offset) const {

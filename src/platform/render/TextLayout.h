@@ -56,6 +56,8 @@ public:
     bool Overflows() const;
     int MissingGlyphs() const;
     std::string PlainText() const;  // without its tags
+    // Each line as wrapped, without its tags. A space that a line broke at stays at its end.
+    std::vector<std::string> LineTexts() const;
 
     // The caret before the character at a byte offset, as a rectangle without width, and the offset nearest a point.
     Rect CaretAt(size_t offset) const;

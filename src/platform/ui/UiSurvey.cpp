@@ -61,7 +61,8 @@ bool IsReachable(const Control& control) {
 void Describe(const Object& object, const TextLayout& layout, const Rect& world,
               std::vector<UiSurvey::TextInfo>& texts) {
     if (!IsShown(object, world)) return;
-    texts.push_back({layout.PlainText(), OnScreen(object, world), layout.Overflows(), layout.MissingGlyphs()});
+    texts.push_back(
+        {layout.PlainText(), OnScreen(object, world), layout.Overflows(), layout.MissingGlyphs(), layout.LineTexts()});
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ public:
         Rect rect;         // of the letters
         bool overflows;
         int missingGlyphs;
+        std::vector<std::string> lines;  // as wrapped
     };
 
     static std::vector<ControlInfo> Controls();

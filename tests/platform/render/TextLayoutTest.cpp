@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "platform/render/RenderTest.h"
 #include "platform/render/WorldText.h"
 
@@ -45,6 +47,9 @@ TEST_F(TextLayoutTest, WrapsBetweenWordsAndBetweenIdeographs) {
     for (const auto& [text, expected] : cases) {
         const TextLayout layout = Set(text, {.size = 10, .wrap = true}, {31, 0});
         EXPECT_EQ(Lines(layout), expected);
+        std::string listed = expected;
+        std::erase(listed, '\n');
+        EXPECT_EQ(fmt::format("{}", fmt::join(layout.LineTexts(), "|")), listed);
         EXPECT_FALSE(layout.Overflows()) << text;
     }
 }
