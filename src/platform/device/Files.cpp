@@ -338,6 +338,15 @@ std::vector<Change> StillToDo(const Path& folder, const std::vector<Change>& rec
     return changes;
 }
 
+// What cannot be read is not the same.
+bool SameContent(const Path& one, const Path& other) {
+    try {
+        return Files::Read(one) == Files::Read(other);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool HasContent(const Path& file) {
     return std::filesystem::is_regular_file(file) && std::filesystem::file_size(file) > 0;
 }
@@ -599,7 +608,7 @@ std::optional<Files::Path> Files::CopyAside(const Path& file) {
     if (!HasContent(file)) return std::nullopt;
     const int number = FreeDamagedNumber(file);
     // A game that ends without saving finds the same damage at its next start.
-    if (number > 1 && Read(DamagedName(file, number - 1)) == Read(file)) return DamagedName(file, number - 1);
+    if (number > 1 && SameContent(DamagedName(file, number - 1), file)) return DamagedName(file, number - 1);
     Copy(file, DamagedName(file, number));
     return DamagedName(file, number);
 }

@@ -81,7 +81,7 @@ public:
 
     // Both keep the file's content as "<name>.damaged", or as "<name>.damaged.2" and so on, never over anything that
     // lies there, and give the name it is kept under. A missing or empty file has nothing to keep. MoveAside keeps
-    // anything but a plain file as it is.
+    // anything but a plain file as it is. A kept copy that cannot be read counts as another content.
     static std::optional<Path> MoveAside(const Path& file);
     static std::optional<Path> CopyAside(const Path& file);
 
