@@ -1,10 +1,12 @@
 #include <fstream>
 #include <functional>
+#include <sstream>
 
 #include <sys/stat.h>
 
 #include "platform/device/Files.h"
 #include "platform/device/Preferences.h"
+#include "platform/serialization/Utf8.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -115,6 +117,29 @@ TEST_F(PreferencesTest, ACopyThatCannotBeKeptNeverStopsTheSaves) {
         }
         EXPECT_EQ(log.Count("copy of preferences.json"), 1) << log.Text();
     }
+}
+
+// The log file is read back as the user's tools would read it.
+TEST_F(PreferencesTest, RawBytesOfADamagedFileReachTheLogAsTextWithOneWarning) {
+    Files::Replace(folder / "preferences.json", "{\"count\": \xfd\xfe}");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count", 7), 7);
+    Preferences::SetInt("count", 8);
+    Preferences::Save();
+    engine.reset();
+
+    std::ifstream file(folder / "quorvant.log", std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(file), {});
+    EXPECT_TRUE(IsUtf8(text));
+    EXPECT_THAT(text, testing::HasSubstr("\\xfd"));
+    std::string levels;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        constexpr size_t LEVEL = std::string_view("2000-01-01 00:00:00 ").size();
+        if (line.find("preferences.json") != std::string::npos && line.size() > LEVEL) levels += line[LEVEL];
+    }
+    EXPECT_EQ(std::ranges::count(levels, 'W'), 1) << text;
+    EXPECT_EQ(std::ranges::count(levels, 'E'), 0) << text;
 }
 
 }  // namespace
