@@ -154,7 +154,7 @@ protected:
         Names names;
         for (const fs::path& file : fs::directory_iterator(folder.Path())) {
             const std::string name = file.filename();
-            if (name.ends_with(".tmp") || name.ends_with(".p0") || name.ends_with(".b0") ||
+            if (name.find(".tmp") != std::string::npos || name.ends_with(".p0") || name.ends_with(".b0") ||
                 name.find(".damaged") != std::string::npos || name == Files::Transaction::RECORD_NAME) {
                 names.push_back(name);
             }

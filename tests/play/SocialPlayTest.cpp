@@ -1,8 +1,15 @@
 #include <fstream>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "foundation/storage/FileUtils.h"
 #include "game/board/Game.h"
 #include "platform/assets/AppSettings.h"
+#include "platform/device/Files.h"
+#include "platform/device/SharedLibrary.h"
 #include "platform/render/Bitmap.h"
 #include "platform/ui/Image.h"
 #include "play/PanelTest.h"
@@ -29,6 +36,13 @@ protected:
         game->Wait(1.5);
     }
 
+    // The first offer comes with the cannon.
+    void OfferAgain() {
+        if (Popups() == Names{"SharePopup"}) return;
+        HUD1::instance->ShowSharePopup();
+        game->Wait(1);
+    }
+
     static std::string Stars() {
         std::string row;
         for (const RateStar* star : HUD1::instance->ratePopup->Owner().GetAllInChildren<RateStar>()) {
@@ -53,14 +67,60 @@ TEST_F(SocialPlayTest, SharingANewCannonWritesItsPictureAndPaysOneGoldBox) {
     EXPECT_NE(picture->Pixel({250, 140}), Color());
 }
 
-TEST_F(SocialPlayTest, APictureThatCannotBeWrittenEndsTheShareUnpaid) {
-    exceptionsExpected = true;
+// Made while the game runs. A reader keeps the pipe from holding up a write that opens it.
+TEST_F(SocialPlayTest, ThePictureIsNeverWrittenThroughWhatLiesUnderItsName) {
     Reach(7);
-    std::filesystem::create_directories(FileUtils::GetTemporaryPath("share.png") / "in the way");
-    Choose("SharePopup.Share");
-    EXPECT_TRUE(log.Has("Failed to capture image"));
-    EXPECT_FALSE(log.Has("Desktop: copy"));
-    EXPECT_EQ(Popups(), Names{});
+    const FileUtils::Path picture = FileUtils::GetTemporaryPath("share.png"), outside = folder / "outside";
+    const auto pictureSize = [&] {
+        std::ifstream file(picture, std::ios::binary);
+        const auto decoded = Bitmap::Decode(std::string(std::istreambuf_iterator<char>(file), {}));
+        return decoded ? decoded->Size() : int2();
+    };
+    std::ofstream(outside) << "not the game's";
+    int reader = -1;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a link outside", [&] { std::filesystem::create_symlink(outside, picture); }},
+        {"a pipe",
+         [&] {
+             ASSERT_EQ(mkfifo(picture.c_str(), 0600), 0);
+             reader = open(picture.c_str(), O_RDONLY | O_NONBLOCK);
+         }},
+    };
+    for (const auto& [what, put] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(picture);
+        put();
+        OfferAgain();
+        Choose("SharePopup.Share");
+        if (reader >= 0) close(std::exchange(reader, -1));
+        EXPECT_EQ(pictureSize(), int2(500, 310));
+        EXPECT_TRUE(Files::Read(outside) == "not the game's") << "written through the link";
+        CloseAll();
+    }
+    EXPECT_EQ(log.Count("Desktop: copy"), 2);
+}
+
+TEST_F(SocialPlayTest, APictureThatCannotBeMadeEndsTheShareUnpaidWithinItsButton) {
+    Reach(7);
+    const FileUtils::Path temporary = folder / "temp";
+    // The first share is the first to ask for the folder.
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a file in the place of its folder", [&] { std::ofstream(temporary) << "not a folder"; }},
+        {"a folder in its place", [&] { std::filesystem::create_directories(temporary / "share.png" / "in the way"); }},
+        {"no picture library", [] { SharedLibrary::Hide("libSDL2_image-2.0.so.0"); }},
+    };
+    for (const auto& [what, put] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(temporary);
+        if (what != cases[0].first) std::filesystem::create_directory(temporary);
+        put();
+        log.Clear();
+        OfferAgain();
+        Choose("SharePopup.Share");
+        EXPECT_EQ(log.Count("Failed to capture image"), 1) << log.Text();
+        EXPECT_FALSE(log.Has("Desktop: copy"));
+        EXPECT_EQ(Popups(), Names{});
+    }
 }
 
 TEST_F(SocialPlayTest, AnEarlyCannonIsNotOfferedForSharing) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <random>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -56,6 +57,10 @@ std::vector<std::string>& OwnCopyExtensions() {
 }
 
 constexpr std::string_view DAMAGED_EXTENSION = ".damaged";
+
+// What a new file is named by, after its stem and a dot.
+constexpr size_t UNIQUE_LENGTH = 6;
+constexpr std::string_view UNIQUE_CHARACTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 OpenTransaction& Open() {
     return EngineState<OpenTransaction>();
@@ -116,10 +121,6 @@ void Check(bool succeeded, const char* action, const Path& file) {
 
 using Stream = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-Stream OpenStream(const Path& file, const char* mode) {
-    return {std::fopen(file.c_str(), mode), &std::fclose};
-}
-
 // Nothing when there is no such file. Without blocking, so that a pipe or a device under the name cannot hold the game
 // up: only a plain file is read.
 Stream OpenPlainFile(const Path& source, const Path& file) {
@@ -161,11 +162,42 @@ bool TryFlushFolder(const Path& path) {
     }
 }
 
-void WriteAndFlush(const Path& file, std::string_view bytes) {
-    const Stream stream = OpenStream(file, "wbe");
-    Check(stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
-              std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0,
-          "write", file);
+bool WriteAll(int descriptor, std::string_view bytes) {
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t written = write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) done += size_t(written);
+    }
+    return true;
+}
+
+// A new file that holds `bytes`, of a name that nothing had: "<stem>.XXXXXX". Since nobody else can have made it, no
+// link is followed and no pipe is waited on, whatever lies under the names around it. Gives its name.
+Path WriteNew(const Path& stem, std::string_view bytes, bool flush) {
+    thread_local std::minstd_rand random(std::random_device{}());
+    for (int attempt = 1;; ++attempt) {
+        std::string name = stem.string() + '.';
+        for (size_t i = 0; i < UNIQUE_LENGTH; ++i) name += UNIQUE_CHARACTERS[random() % UNIQUE_CHARACTERS.size()];
+        const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor < 0 && errno == EEXIST && attempt < 100) continue;
+        Check(descriptor >= 0, "write", stem);
+        const bool written = WriteAll(descriptor, bytes) && (!flush || fsync(descriptor) == 0);
+        const int cause = errno;
+        if (close(descriptor) == 0 && written) return name;
+        const int reported = written ? errno : cause;
+        unlink(name.c_str());
+        errno = reported;
+        Check(false, "write", stem);
+    }
+}
+
+// Whatever lay under `to` is replaced, and never opened.
+void RenameNew(const Path& written, const Path& to) {
+    if (std::rename(written.c_str(), to.c_str()) == 0) return;
+    const int cause = errno;
+    unlink(written.c_str());
+    errno = cause;
+    Check(false, "write", to);
 }
 
 void RenameOnly(const Path& from, const Path& to) {
@@ -306,6 +338,15 @@ std::vector<Change> StillToDo(const Path& folder, const std::vector<Change>& rec
     return changes;
 }
 
+// What cannot be read is not the same.
+bool SameContent(const Path& one, const Path& other) {
+    try {
+        return Files::Read(one) == Files::Read(other);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool HasContent(const Path& file) {
     return std::filesystem::is_regular_file(file) && std::filesystem::file_size(file) > 0;
 }
@@ -335,8 +376,18 @@ bool IsOwn(std::string_view name) {
     });
 }
 
+// ".XXXXXX", of a new file that was being written.
+bool IsUniqueSuffix(std::string_view suffix) {
+    return suffix.size() == UNIQUE_LENGTH + 1 && suffix[0] == '.' &&
+           suffix.find_first_not_of(UNIQUE_CHARACTERS, 1) == std::string_view::npos;
+}
+
+// "<own>.tmp", and "<own>.tmp.XXXXXX" while that is written.
 bool IsOwnTemporary(std::string_view name) {
     constexpr std::string_view TEMPORARY = ".tmp";
+    if (name.size() > UNIQUE_LENGTH && IsUniqueSuffix(name.substr(name.size() - UNIQUE_LENGTH - 1))) {
+        name.remove_suffix(UNIQUE_LENGTH + 1);
+    }
     return name.ends_with(TEMPORARY) && IsOwn(name.substr(0, name.size() - TEMPORARY.size()));
 }
 
@@ -424,11 +475,11 @@ void Files::Transaction::Commit() {
 
     const Path record = RecordIn(open.folder);
     Before(Step::Write, record);
+    const Path written = WriteNew(TemporaryOf(record), RecordOf(open.changes), true);
     try {
-        WriteAndFlush(TemporaryOf(record), RecordOf(open.changes));
-        RenameOnly(TemporaryOf(record), record);
+        RenameOnly(written, record);
     } catch (...) {
-        unlink(TemporaryOf(record).c_str());
+        unlink(written.c_str());
         throw;
     }
     try {
@@ -504,15 +555,16 @@ std::optional<std::string> Files::Read(const Path& file) {
 }
 
 void Files::Replace(const Path& file, std::string_view bytes) {
-    const Path temporary = TemporaryOf(file);
     Before(Step::Write, file);
+    Path written;
     try {
-        WriteAndFlush(temporary, bytes);
-        if (!Covered(file)) return Rename(temporary, file);
+        written = WriteNew(TemporaryOf(file), bytes, true);
+        if (!Covered(file)) return Rename(written, file);
+        RenameNew(written, TemporaryOf(file));
     } catch (...) {
-        unlink(temporary.c_str());
-        // It may have held a change prepared earlier in the set.
-        if (Covered(file)) Open().broken = true;
+        if (!written.empty()) unlink(written.c_str());
+        // The set would carry the content that was to be replaced.
+        if (Prepared(file)) Open().broken = true;
         throw;
     }
     if (Change* const change = Prepared(file)) {
@@ -556,9 +608,13 @@ std::optional<Files::Path> Files::CopyAside(const Path& file) {
     if (!HasContent(file)) return std::nullopt;
     const int number = FreeDamagedNumber(file);
     // A game that ends without saving finds the same damage at its next start.
-    if (number > 1 && Read(DamagedName(file, number - 1)) == Read(file)) return DamagedName(file, number - 1);
+    if (number > 1 && SameContent(DamagedName(file, number - 1), file)) return DamagedName(file, number - 1);
     Copy(file, DamagedName(file, number));
     return DamagedName(file, number);
+}
+
+void Files::Put(const Path& file, std::string_view bytes) {
+    RenameNew(WriteNew(file, bytes, false), file);
 }
 
 void Files::Seal() {

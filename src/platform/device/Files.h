@@ -48,7 +48,8 @@ public:
     };
 
     // Names files that the game writes into its data folder. A start removes only the temporary files that were left
-    // of these and of their copies ("<name>.tmp", "<name>.p0.tmp", "<name>.damaged.2.tmp"), and of the record.
+    // of these and of their copies ("<name>.tmp", "<name>.p0.tmp", "<name>.damaged.2.tmp", and "<name>.tmp.XXXXXX"
+    // while one is written), and of the record.
     class Own {
     public:
         Own(std::initializer_list<std::string_view> names);
@@ -70,7 +71,8 @@ public:
     // Nothing when there is no such file.
     static std::optional<std::string> Read(const Path& file);
 
-    // Writes a temporary file, flushes it to the disk and renames it.
+    // Writes a new file beside it, flushes that to the disk and renames it: no link and no pipe under the file's
+    // temporary name is ever opened.
     static void Replace(const Path& file, std::string_view bytes);
     static void Copy(const Path& from, const Path& to);
 
@@ -79,9 +81,14 @@ public:
 
     // Both keep the file's content as "<name>.damaged", or as "<name>.damaged.2" and so on, never over anything that
     // lies there, and give the name it is kept under. A missing or empty file has nothing to keep. MoveAside keeps
-    // anything but a plain file as it is.
+    // anything but a plain file as it is. A kept copy that cannot be read counts as another content.
     static std::optional<Path> MoveAside(const Path& file);
     static std::optional<Path> CopyAside(const Path& file);
+
+    // For a file that is not saved data, such as a cache or a picture to hand on: a new file of a name that nothing
+    // had, "<name>.XXXXXX", renamed over whatever lies under the name, so that no link is followed and no pipe is
+    // waited on. Nothing is flushed, and neither the seal nor the hook applies.
+    static void Put(const Path& file, std::string_view bytes);
 
     // Makes every change to the disk fail until the process ends, for when what is in memory must not be saved.
     static void Seal();

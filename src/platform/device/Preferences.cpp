@@ -53,7 +53,7 @@ struct Store {
         try {
             Load();
         } catch (const std::exception& error) {
-            Log::Error(Format("Cannot read {0}: {1}", file.Path(), error));
+            Log::Info(Format("Cannot read {0}: {1}", file.Path(), error));
             file.MarkUnreadable();
         }
     }

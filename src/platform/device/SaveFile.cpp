@@ -30,8 +30,14 @@ void SaveFile::ReportBadEntry(std::string_view key, std::string_view problem) {
 
 void SaveFile::SetAside() {
     if (damage == Damage::Entry) {
-        if (const std::optional<Files::Path> copy = Files::CopyAside(path))
-            Log::Warning(Format("A copy of {0} is kept as {1}", path.filename(), copy->filename()));
+        // The file itself stays whole, so a copy that cannot be kept costs only the copy, and never a save.
+        damage = Damage::None;
+        try {
+            if (const std::optional<Files::Path> copy = Files::CopyAside(path))
+                Log::Warning(Format("A copy of {0} is kept as {1}", path.filename(), copy->filename()));
+        } catch (const std::exception& error) {
+            Log::Warning(Format("No copy of {0} is kept: {1}", path.filename(), error));
+        }
     }
     if (damage == Damage::Whole) {
         if (const std::optional<Files::Path> aside = Files::MoveAside(path))

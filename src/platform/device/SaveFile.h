@@ -19,8 +19,8 @@ public:
     // Nothing could be loaded: the next Replace moves the file aside.
     void MarkUnreadable() { damage = Damage::Whole; }
 
-    // Logs that one entry could not be loaded, and sets a copy of the file aside. The file itself stays, since its
-    // other entries are good. Never throws.
+    // Logs that one entry could not be loaded, and sets a copy of the file aside, or logs why it cannot. The file
+    // itself stays, since its other entries are good. Never throws.
     void ReportBadEntry(std::string_view key, std::string_view problem);
 
 private:

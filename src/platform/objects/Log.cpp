@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "platform/device/CappedFile.h"
+#include "platform/serialization/Utf8.h"
 
 namespace {
 
@@ -37,7 +38,10 @@ std::string Stamped(Log::Level level, std::string_view line) {
 
 }  // namespace
 
+// The log stays text whatever a line quotes, such as the bytes of a damaged file.
 void Log::Write(Level level, std::string_view line) noexcept {
+    std::string escaped;
+    if (!IsUtf8(line)) line = escaped = EscapedUtf8(line);
     Outputs& outputs = TheOutputs();
     const std::lock_guard guard(outputs.lock);
     if (outputs.listener) outputs.listener(level, line);

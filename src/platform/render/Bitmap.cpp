@@ -1,12 +1,12 @@
 #include "platform/render/Bitmap.h"
 
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 
 #include <SDL_image.h>
 
+#include "platform/device/Files.h"
 #include "platform/device/SharedLibrary.h"
 
 namespace {
@@ -22,8 +22,9 @@ struct ImageLibrary {
 };
 
 const ImageLibrary& Image() {
-    static const ImageLibrary library;
-    return library;
+    static const ImageLibrary image;
+    image.library.Expect();
+    return image;
 }
 
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
@@ -72,9 +73,7 @@ std::string Bitmap::EncodePng() const {
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
-    const std::string png = EncodePng();
-    std::ofstream out(file, std::ios::binary);
-    if (!(out << png << std::flush)) throw std::runtime_error("Cannot write " + file.string());
+    Files::Put(file, EncodePng());
 }
 
 Color Bitmap::Pixel(int2 point) const {

@@ -22,7 +22,7 @@ public:
     // Without an alpha channel when every pixel is opaque.
     std::string EncodePng() const;
 
-    // Creates or replaces the file. Throws when it cannot be written.
+    // Creates or replaces the file, as Files::Put does. Throws when it cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 
     int2 Size() const { return size; }

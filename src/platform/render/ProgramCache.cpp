@@ -52,26 +52,6 @@ bool HasUniforms(GLuint program, const std::vector<std::string>& names) {
            });
 }
 
-// Into a new file of a name that nothing had, renamed over whatever lies under `file`: no link is followed, and no
-// pipe is opened. Nothing is flushed, since a file cut short only means compiling again.
-void Keep(const std::filesystem::path& file, std::string_view bytes) {
-    std::filesystem::create_directories(file.parent_path());
-    std::string temporary = file.string() + ".XXXXXX";
-    const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
-    if (descriptor < 0) throw std::system_error(errno, std::generic_category(), "Cannot write beside " + file.string());
-    bool kept = true;
-    for (size_t done = 0; kept && done < bytes.size();) {
-        const ssize_t written = write(descriptor, bytes.data() + done, bytes.size() - done);
-        kept = written > 0 || (written < 0 && errno == EINTR);
-        if (written > 0) done += size_t(written);
-    }
-    kept = close(descriptor) == 0 && kept && std::rename(temporary.c_str(), file.c_str()) == 0;
-    if (kept) return;
-    const int cause = errno;
-    unlink(temporary.c_str());
-    throw std::system_error(cause, std::generic_category(), "Cannot write " + file.string());
-}
-
 }  // namespace
 
 ProgramCache::ProgramCache(const std::filesystem::path& folder, std::string_view fileName, std::string_view sources) {
@@ -119,7 +99,9 @@ void ProgramCache::Store(uint32_t program) const {
     bytes.append(reinterpret_cast<const char*>(&format), sizeof format);
     bytes.append(binary.data(), size_t(written));
     try {
-        Keep(file, bytes);
+        // Not flushed, since a file cut short only means compiling again.
+        std::filesystem::create_directories(file.parent_path());
+        Files::Put(file, bytes);
         Log::Info("Kept the compiled shader in " + file.string());
     } catch (const std::exception& failure) {
         // What lies in the way has already been warned of.

@@ -37,10 +37,18 @@ void SharePopup::Show(const std::any& data, bool animated) {
     description->SetText(Localizer::GetString("LABEL.CANNON_UNLOCKED", name));
 }
 
+// A picture that cannot be made ends the share before the chooser opens, with nothing paid, and the game plays on.
 void SharePopup::Share() {
     Dismiss(false);
-    const FileUtils::Path path = FileUtils::GetTemporaryPath("share.png");
-    SpriteCapture::Capture(*BestCard().italicCannonSprite, path);
+    FileUtils::Path path;
+    try {
+        path = FileUtils::GetTemporaryPath("share.png");
+        SpriteCapture::Capture(*BestCard().italicCannonSprite, path);
+    } catch (const std::exception& failure) {
+        // The capture has logged its own failure, but not that of the folder it writes into.
+        if (path.empty()) Logger::ErrorFormat("Failed to capture image {0}", failure.what());
+        return;
+    }
 
     std::string text = Localizer::GetString("SSM.NEW_TURRET");
     text = Wording::Replace(text, "{X2}", ShareMessage::Instance().appHashTag);

@@ -1,4 +1,7 @@
 #include <cfloat>
+#include <csignal>
+
+#include <sys/resource.h>
 
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/storage/PersistentDataStorage.h"
@@ -71,8 +74,18 @@ TEST_F(StorageTest, AFailingSaveLeavesTheOldFileWhole) {
     }
 
     Files::SetHook({});
-    std::filesystem::create_symlink("/dev/full", folder / "data.dat.tmp");
+    // A disk that refuses the bytes themselves: past the limit, a write fails with EFBIG.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{.rlim_cur = 16, .rlim_max = limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
     EXPECT_THROW(store.Save(), std::system_error);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, signal);
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+        EXPECT_EQ(file.path().string().find(".tmp"), std::string::npos) << file.path();
+    }
     EXPECT_THROW(store.Save(std::shared_ptr<PersistentDataStorage::Dictionary>()), std::invalid_argument);
     EXPECT_EQ(Content("data.dat"), before);
 }

@@ -135,7 +135,8 @@ TEST_F(GameSaveTest, AFailureAtAnyStepLeavesEveryFileOldOrEveryFileNewAtTheNextS
         const std::vector<std::string> after = contents();
         for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(after[i] == before[i], failed) << files[i];
         for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
-            EXPECT_TRUE(file.path().extension() != ".tmp" && file.path().filename() != Files::Transaction::RECORD_NAME)
+            EXPECT_TRUE(file.path().string().find(".tmp") == std::string::npos &&
+                        file.path().filename() != Files::Transaction::RECORD_NAME)
                 << file.path().filename();
         }
         EXPECT_EQ(Board::Instance().Cards().size(), 8);

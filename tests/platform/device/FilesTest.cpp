@@ -1,6 +1,8 @@
 #include <fstream>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/device/Files.h"
 #include "platform/objects/FatalError.h"
@@ -111,16 +113,19 @@ TEST_F(FilesTest, AStartFinishesARecordedSetAndThrowsAwayWhatWasOnlyPrepared) {
     Put("d.tmp", "from a set that was never recorded");
     Put("d.damaged.2.tmp", "from a set that was never recorded");
     Put("d.damaged.tmp", "from a set that was never recorded");
+    Put("d.tmp.a1B2c3", "being written");
+    Put("saves.commit.tmp.Zz09aB", "being written");
+    Put("d.tmp.note", "nobody's business");
     Put("notes.tmp", "nobody's business");
     Put("dd.tmp", "nobody's business");
     Put("d.notes.tmp", "nobody's business");
     Put("d.damaged.x.tmp", "nobody's business");
     fs::create_directories(folder / "c.tmp" / "inside");  // which would fail every save of "c"
     Restart();
-    EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "c.tmp.damaged", "d.damaged.x.tmp", "d.notes.tmp", "dd.tmp",
-                                                 "notes.tmp"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "c.tmp.damaged", "d.damaged.x.tmp", "d.notes.tmp",
+                                                 "d.tmp.note", "dd.tmp", "notes.tmp"}));
     EXPECT_TRUE(fs::is_directory(folder / "c.tmp.damaged" / "inside"));
-    for (const char* name : {"c.tmp.damaged", "d.damaged.x.tmp", "d.notes.tmp", "dd.tmp", "notes.tmp"}) {
+    for (const char* name : {"c.tmp.damaged", "d.damaged.x.tmp", "d.notes.tmp", "d.tmp.note", "dd.tmp", "notes.tmp"}) {
         fs::remove_all(folder / name);
     }
     EXPECT_EQ(OnDisk("a") + OnDisk("b"), "newnew");
@@ -317,6 +322,44 @@ TEST_F(FilesTest, ASetCountsOnceTheFolderHasTakenItsRecord) {
     Restart();
     EXPECT_EQ(Names(), std::vector<std::string>{"a"});
     EXPECT_EQ(OnDisk("a"), "new");
+}
+
+// Made while the game runs, where a start would have removed them. A reader keeps the pipe from holding up a write
+// that opens it.
+TEST_F(FilesTest, ANewContentIsNeverWrittenThroughWhatLiesUnderItsTemporaryName) {
+    Put("../outside", "not the game's");
+    int reader = -1;
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a link outside", [](const fs::path& name) { fs::create_symlink("../outside", name); }},
+        {"a pipe",
+         [&](const fs::path& name) {
+             ASSERT_EQ(mkfifo(name.c_str(), 0600), 0);
+             reader = open(name.c_str(), O_RDONLY | O_NONBLOCK);
+         }},
+    };
+    for (const auto& [what, put] : cases) {
+        for (const bool alone : {true, false}) {
+            SCOPED_TRACE(std::string(what) + (alone ? ", alone" : ", in a set"));
+            put(folder / "pref.tmp");
+            put(folder / fs::path(Files::Transaction::RECORD_NAME).concat(".tmp"));
+            std::optional<Files::Transaction> files;
+            if (!alone) files.emplace(folder.Path());
+            EXPECT_NO_THROW(Files::Replace(folder / "pref", "new"));
+            if (files) {
+                EXPECT_NO_THROW(files->Commit());
+            }
+            files.reset();
+            if (reader >= 0) close(std::exchange(reader, -1));
+
+            EXPECT_EQ(OnDisk("pref"), "new");
+            EXPECT_EQ(OnDisk("../outside"), "not the game's");
+            fs::remove(folder / "pref");
+            for (const std::string& name : Names()) {
+                EXPECT_TRUE(name.ends_with(".tmp")) << name << " is left over";
+                fs::remove(folder / name);
+            }
+        }
+    }
 }
 
 }  // namespace
