@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 #include <pwd.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -35,9 +35,8 @@ std::filesystem::path UserHome() {
 // The room on the disk that holds the folder, or would once it is made. None where nothing can tell.
 std::optional<uintmax_t> RoomFor(std::filesystem::path folder) {
     for (;;) {
-        std::error_code failed;
-        const std::filesystem::space_info space = std::filesystem::space(folder.empty() ? "." : folder, failed);
-        if (!failed) return space.available;
+        struct statvfs disk {};
+        if (statvfs(folder.empty() ? "." : folder.c_str(), &disk) == 0) return uintmax_t(disk.f_bavail) * disk.f_frsize;
         if (folder.empty() || folder == folder.parent_path()) return std::nullopt;
         folder = folder.parent_path();
     }
