@@ -6,6 +6,7 @@
 #include "platform/device/CommandLine.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Window.h"
+#include "platform/render/DriverDiskCache.h"
 #include "scene/MainScene.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         std::optional<Engine> engine;
         {
             const GlContext::RasterThreads rasterThreads(options.screenSize);
+            const DriverDiskCache driverCache;
             std::exception_ptr failure;
             std::jthread builder([&] {
                 try {

@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -172,7 +173,9 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 }
 
 // A new file that holds `bytes`, of a name that nothing had: "<stem>.XXXXXX". Since nobody else can have made it, no
-// link is followed and no pipe is waited on, whatever lies under the names around it. Gives its name.
+// link is followed and no pipe is waited on, whatever lies under the names around it. It is locked while it is written,
+// which tells another process that sweeps a shared folder a write under way from what a killed one left. Gives its
+// name.
 Path WriteNew(const Path& stem, std::string_view bytes, bool flush) {
     thread_local std::minstd_rand random(std::random_device{}());
     for (int attempt = 1;; ++attempt) {
@@ -181,6 +184,7 @@ Path WriteNew(const Path& stem, std::string_view bytes, bool flush) {
         const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (descriptor < 0 && errno == EEXIST && attempt < 100) continue;
         Check(descriptor >= 0, "write", stem);
+        flock(descriptor, LOCK_EX);
         const bool written = WriteAll(descriptor, bytes) && (!flush || fsync(descriptor) == 0);
         const int cause = errno;
         if (close(descriptor) == 0 && written) return name;

@@ -87,7 +87,8 @@ public:
 
     // For a file that is not saved data, such as a cache or a picture to hand on: a new file of a name that nothing
     // had, "<name>.XXXXXX", renamed over whatever lies under the name, so that no link is followed and no pipe is
-    // waited on. Nothing is flushed, and neither the seal nor the hook applies.
+    // waited on. The new file is locked (flock) until it is renamed. Nothing is flushed, and neither the seal nor the
+    // hook applies.
     static void Put(const Path& file, std::string_view bytes);
 
     // Makes every change to the disk fail until the process ends, for when what is in memory must not be saved.

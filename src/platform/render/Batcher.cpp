@@ -121,11 +121,10 @@ void Link(GLuint program, const char* vertexShader, const char* fragmentShader) 
 }
 
 // `keptAs` names the file of the cache folder that keeps it. `compiled` is set when it was compiled from GLSL instead.
-GLuint MakeProgram(const char* vertexShader, const char* fragmentShader, std::string_view keptAs,
-                   bool* compiled = nullptr) {
+GLuint MakeProgram(ProgramCache::Trial& trial, const char* vertexShader, const char* fragmentShader,
+                   std::string_view keptAs, bool* compiled = nullptr) {
     const GLuint program = glCreateProgram();
-    ProgramCache cache(Engine::Exists() ? Engine::Options().cacheDir : std::filesystem::path(), keptAs,
-                       std::string(Header()) + vertexShader + fragmentShader);
+    ProgramCache cache(trial, keptAs, std::string(Header()) + vertexShader + fragmentShader);
     if (cache.Load(program)) return program;
     glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     Link(program, vertexShader, fragmentShader);
@@ -276,7 +275,8 @@ std::vector<std::jthread> RehearseFirstFrame(int2 frameSize, bool blueFirst) {
 
 Batcher::Batcher()
     : ownContext(ContextUnlessThereIsOne()),
-      program(MakeProgram(VERTEX_SHADER, FRAGMENT_SHADER, "shader.bin", &rehearse)),
+      trial(Engine::Exists() ? Engine::Options().cacheDir : std::filesystem::path()),
+      program(MakeProgram(trial, VERTEX_SHADER, FRAGMENT_SHADER, "shader.bin", &rehearse)),
       frameBlueFirst(GlContext::Offers("GL_EXT_texture_format_BGRA8888")) {
     glUseProgram(program);
     pixelSizeUniform = glGetUniformLocation(program, "pixelSize");
@@ -316,7 +316,7 @@ void Batcher::DrawToWindow(const DrawList& list, int2 origin) {
     if (origin != int2()) Clear(Color::Hex(0x000000));
     glViewport(origin.x, origin.y, list.Size().x, list.Size().y);
     // Made when first needed, since drawing off screen never does.
-    if (!copyProgram) copyProgram = MakeProgram(COPY_VERTEX_SHADER, COPY_FRAGMENT_SHADER, "copy-shader.bin");
+    if (!copyProgram) copyProgram = MakeProgram(trial, COPY_VERTEX_SHADER, COPY_FRAGMENT_SHADER, "copy-shader.bin");
     DrawCopy(copyProgram, copyVertexArray, frameTexture);
 }
 
@@ -327,6 +327,8 @@ void Batcher::DrawOffscreen(const DrawList& list) {
 
 // The window's framebuffer is bound again for drawing at the end, as presenting needs on some systems.
 void Batcher::DrawIntoTarget(const DrawList& list) {
+    // The last frame has been finished, or handed to the window, with what the driver took from the cache.
+    if (std::exchange(targetDrawn, true)) trial.Passed();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (offscreenSize != list.Size()) {
         offscreenSize = list.Size();

@@ -7,6 +7,7 @@
 #include "platform/render/GlContext.h"
 #include "platform/render/GlTextures.h"
 #include "platform/render/Occlusion.h"
+#include "platform/render/ProgramCache.h"
 #include "platform/render/Repaint.h"
 
 // Hands a DrawList to GL: the one shader, its buffers and the off-screen target with its depth buffer, which keeps the
@@ -34,7 +35,8 @@ private:
     std::optional<GlContext> ownContext;
     GlTextures textures;
 
-    bool rehearse = false;  // the first frame's shaders, on a start that found no program kept
+    ProgramCache::Trial trial;  // of the programs kept in the cache folder
+    bool rehearse = false;      // the first frame's shaders, on a start that found no program kept
     uint32_t program = 0;
     int pixelSizeUniform = 0;
     int texelSizeUniform = 0;
@@ -47,6 +49,7 @@ private:
     uint32_t copyProgram = 0;  // of the target into the window
     uint32_t copyVertexArray = 0;
 
+    bool targetDrawn = false;
     bool drawnOnce = false;
     bool frameBlueFirst;  // where GL can draw so
     uint32_t framebuffer = 0;

@@ -11,6 +11,7 @@
 
 #include "platform/device/Screen.h"
 #include "platform/objects/FatalError.h"
+#include "platform/render/DriverDiskCache.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver keeps caches in its globals, and the leak check would take them for ours once it is unloaded.
@@ -47,6 +48,7 @@ GlContext::RasterThreads::~RasterThreads() {
 
 GlContext::GlContext() {
     const RasterThreads threads(Screen::Size());
+    const DriverDiskCache driverCache;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     StartVideo();
@@ -64,6 +66,7 @@ GlContext::GlContext(const std::string& title, int2 size) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11", SDL_HINT_OVERRIDE);
     }
     const RasterThreads threads(size);
+    const DriverDiskCache driverCache;
     StartVideo();
     Open(title, size);
 }

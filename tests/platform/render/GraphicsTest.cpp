@@ -7,7 +7,13 @@
 #include <system_error>
 
 #include <GLES3/gl3.h>
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/device/Files.h"
@@ -15,6 +21,7 @@
 #include "platform/render/GlContext.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Occlusion.h"
+#include "platform/render/ProgramCache.h"
 #include "platform/render/RenderTest.h"
 #include "platform/render/Repaint.h"
 #include "platform/render/Sheet.h"
@@ -174,6 +181,34 @@ TEST_F(GraphicsTest, DrawsTheSameWhateverLiesWhereTheProgramsAreKept) {
         std::function<void(const std::string& name, const std::filesystem::path& file)> make;
         std::function<void(const std::filesystem::path& file)> beforeDrawing;
     };
+    // For this thread alone, as capabilities are.
+    __user_cap_header_struct capabilityHeader{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> capabilities{};
+    syscall(SYS_capget, &capabilityHeader, capabilities.data());
+    const auto overPermissions = [&](bool allowed) {
+        auto changed = capabilities;
+        if (!allowed) changed[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &capabilityHeader, changed.data());
+    };
+    // Reading on to the end of a file far larger than a program then fails, as it would on a machine without the
+    // memory. The sanitizer's shadow takes more address space than any bound would leave.
+    rlimit memory{};
+    getrlimit(RLIMIT_AS, &memory);
+    const auto boundMemory = [&](const std::filesystem::path&) {
+#ifndef __SANITIZE_ADDRESS__
+        std::ifstream status("/proc/self/status");
+        std::string field;
+        rlim_t used = 0;
+        while (status >> field && field != "VmSize:") continue;
+        status >> used;
+        const rlimit bound{used * 1024 + (rlim_t(1) << 30), memory.rlim_max};
+        setrlimit(RLIMIT_AS, &bound);
+#endif
+    };
+    const auto makeHuge = [](const std::filesystem::path& file) {
+        std::ofstream(file, std::ios::app).flush();
+        std::filesystem::resize_file(file, uintmax_t(2) << 30);
+    };
     const OddEntry entries[] = {
         {"a folder", 1, [](auto&, auto& file) { std::filesystem::create_directory(file); }},
         {"a pipe", 1, [](auto&, auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
@@ -184,16 +219,18 @@ TEST_F(GraphicsTest, DrawsTheSameWhateverLiesWhereTheProgramsAreKept) {
              write(file, good.at(name));
              std::filesystem::permissions(file, std::filesystem::perms::none);
          },
-         // Root reads it all the same: for root the hook refuses it as the system refuses anyone else.
-         [](const std::filesystem::path& file) {
-             if (geteuid() != 0) return;
-             Files::SetHook([file](Files::Step step, const Files::Path& path) {
-                 if (step == Files::Step::Read && path == file) {
-                     throw std::system_error(EACCES, std::generic_category(), "Cannot read " + path.string());
-                 }
-             });
-         }},
+         // Root reads it all the same, but not without the power to pass over a file's permissions.
+         [&](const std::filesystem::path&) { overPermissions(false); }},
         {"random bytes", 0, [&](auto&, auto& file) { write(file, noise); }},
+        {"a huge file of holes", 0, [&](auto&, auto& file) { makeHuge(file); }, boundMemory},
+        {"its key and then a huge file", 0,
+         [&](auto& name, auto& file) {
+             write(file, key(good.at(name)));
+             makeHuge(file);
+         },
+         boundMemory},
+        {"a link to an endless file", 0,
+         [](auto&, auto& file) { std::filesystem::create_symlink("/proc/self/pagemap", file); }, boundMemory},
         {"a file cut short", 0,
          [&](auto& name, auto& file) { write(file, good.at(name).substr(0, good.at(name).size() / 2)); }},
         {"its key with the other program's binary", 0,
@@ -227,6 +264,8 @@ TEST_F(GraphicsTest, DrawsTheSameWhateverLiesWhereTheProgramsAreKept) {
             EXPECT_NO_THROW(picture = start([&] {
                                 if (entry.beforeDrawing) entry.beforeDrawing(cache / name);
                             }));
+            setrlimit(RLIMIT_AS, &memory);
+            overPermissions(true);
             expectCompiledAgain(picture, entry.warnings);
         }
     }
@@ -237,6 +276,136 @@ TEST_F(GraphicsTest, DrawsTheSameWhateverLiesWhereTheProgramsAreKept) {
     EXPECT_NO_THROW(picture = start());
     expectCompiledAgain(picture, 2);
     engine.reset();  // before the window's context goes
+}
+
+// A driver that dies with a kept program in its hands costs one start, and no more. A child process stands in for it,
+// which ends while the driver has a kept program of its own: before a frame has been drawn with it, after one, or
+// only once the next start, beside it, is over.
+TEST_F(GraphicsTest, ADriverThatDiesOnAKeptProgramCostsOneStart) {
+    static constexpr const char* VERTEX =
+        "#version 300 es\nuniform vec2 shift;\n"
+        "void main() { gl_Position = vec4(shift, 0.0, 1.0); }\n";
+    static constexpr const char* FRAGMENT =
+        "#version 300 es\nprecision mediump float;\nout vec4 color;\n"
+        "void main() { color = vec4(1.0); }\n";
+    enum class End { BeforeAFrame, AfterAFrame, AfterTheNextStart };
+    // Keeps the program, and then takes it back. Nothing that a child does reaches this process's GL.
+    const auto takeKeptProgramAndEnd = [](const std::filesystem::path& cache, End end, int ready) {
+        int code = 1;
+        try {
+            const GlContext context;
+            ProgramCache::Trial trial(cache);
+            const auto make = [&] {
+                const GLuint program = glCreateProgram();
+                ProgramCache kept(trial, "test.bin", std::string(VERTEX) + FRAGMENT);
+                if (kept.Load(program)) return true;
+                for (const auto& [stage, source] :
+                     {std::pair{GL_VERTEX_SHADER, VERTEX}, {GL_FRAGMENT_SHADER, FRAGMENT}}) {
+                    const GLuint shader = glCreateShader(stage);
+                    glShaderSource(shader, 1, &source, nullptr);
+                    glCompileShader(shader);
+                    glAttachShader(program, shader);
+                }
+                glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+                glLinkProgram(program);
+                kept.Store(program);
+                return false;
+            };
+            code = !make() && make() ? 0 : 2;
+            if (code == 0 && end == End::AfterAFrame) trial.Passed();
+            if (code == 0 && end == End::AfterTheNextStart) {
+                write(ready, "", 1);
+                pause();
+            }
+            _exit(code);  // as a crash ends, with the program in the driver's hands
+        } catch (...) {
+        }
+        _exit(code);
+    };
+
+    struct Case {
+        const char* what;
+        End end;
+        bool keptNext;
+    };
+    const Case cases[] = {
+        {"dies before a frame is drawn", End::BeforeAFrame, false},
+        {"dies after a frame", End::AfterAFrame, true},
+        {"dies after the next start", End::AfterTheNextStart, true},
+    };
+    // All children first, so that none is forked from a process that has used GL.
+    std::vector<pid_t> children;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    for (const Case& each : cases) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) takeKeptProgramAndEnd(folder / each.what, each.end, ready[1]);
+        children.push_back(child);
+    }
+    const auto ended = [](pid_t child) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        return status;
+    };
+    EXPECT_EQ(ended(children[0]), 0);
+    EXPECT_EQ(ended(children[1]), 0);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+
+    const auto start = [&](const std::filesystem::path& cache) {
+        options.cacheDir = cache;
+        Restart();
+        log.Clear();
+        AddKeptScene();
+        return Graphics::CaptureScene().Bytes();
+    };
+    const std::vector<uint8_t> compiled = start({});
+    const auto expectStart = [&](const std::filesystem::path& cache, bool kept, int warnings) {
+        std::filesystem::remove(cache / "shader.bin");
+        EXPECT_EQ(start(cache), compiled);
+        EXPECT_EQ(log.Count("The graphics driver died at the last start"), warnings);
+        EXPECT_EQ(std::filesystem::exists(cache / "shader.bin"), kept);
+        EXPECT_EQ(log.Has("Kept the compiled shader"), kept);
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        expectStart(folder / each.what, each.keptNext, each.keptNext ? 0 : 1);
+    }
+
+    SCOPED_TRACE("killed while the driver had its program");
+    const std::filesystem::path cache = folder / cases[2].what;
+    kill(children[2], SIGKILL);
+    EXPECT_TRUE(WIFSIGNALED(ended(children[2])));
+    expectStart(cache, false, 1);
+    expectStart(cache, false, 0);
+    SCOPED_TRACE("another driver");
+    Files::Replace(cache / "shaders-refused", "Another / driver / 1.0");
+    expectStart(cache, true, 0);
+    EXPECT_EQ(start(cache), compiled);
+    EXPECT_FALSE(log.Has("Kept the compiled shader")) << "read back";
+}
+
+// What a write that was cut short left beside a kept program goes at the next start, but not one under way.
+TEST_F(GraphicsTest, RemovesWhatAWriteOfAKeptProgramLeft) {
+    const std::filesystem::path cache = folder / "cache";
+    std::filesystem::create_directory(cache);
+    const std::vector<std::string> left = {"shader.bin.a1B2c3", "copy-shader.bin.Zz9Zz9"};
+    const std::vector<std::string> others = {"shader.bin.tmp", "notes.txt", "shader.bin.Ww1Ww1"};
+    for (const std::string& name : left) std::ofstream(cache / name) << "half a program";
+    for (const std::string& name : others) std::ofstream(cache / name) << "not ours to remove";
+    const int underWay = open((cache / "shader.bin.Ww1Ww1").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(underWay, LOCK_EX), 0);
+    options.cacheDir = cache;
+    Restart();
+    AddKeptScene();
+    Graphics::CaptureScene();
+    close(underWay);
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(cache)) found.push_back(entry.path().filename());
+    std::vector<std::string> expected = others;
+    expected.push_back("shader.bin");
+    EXPECT_THAT(found, testing::UnorderedElementsAreArray(expected));
 }
 
 TEST_F(GraphicsTest, NamesTheMissingSpriteOrPage) {
