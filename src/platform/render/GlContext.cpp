@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -32,6 +33,9 @@ bool IsSet(const char* variable) {
     return value && *value;
 }
 
+// Held while SDL makes or deletes a context off the main thread.
+std::mutex contextsChanging;
+
 }  // namespace
 
 GlContext::RasterThreads::RasterThreads(int2 size) : chosen(!IsSet("LP_NUM_THREADS")) {
@@ -54,17 +58,8 @@ GlContext::GlContext() {
     Open("", {1, 1});
 }
 
-// Left to itself, SDL would fall back on a driver that shows nothing, and try others that print complaints of their
-// own.
-GlContext::GlContext(const std::string& title, int2 size) {
-    if (!IsSet("SDL_VIDEODRIVER")) {
-        const bool x11 = IsSet("DISPLAY");
-        const bool wayland = IsSet("WAYLAND_DISPLAY");
-        if (!x11 && !wayland) Fail(NO_DISPLAY);
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11", SDL_HINT_OVERRIDE);
-    }
+GlContext::GlContext(const std::string& title, int2 size) : video(std::in_place) {
     const RasterThreads threads(size);
-    StartVideo();
     Open(title, size);
 }
 
@@ -80,13 +75,51 @@ bool GlContext::Offers(const char* extension) {
     return SDL_GL_ExtensionSupported(extension) == SDL_TRUE;
 }
 
-std::jthread GlContext::Aside(std::function<void()> work) {
-    SDL_Window* const shown = SDL_GL_GetCurrentWindow();
+// Left to itself, SDL would fall back on a driver that shows nothing, and try others that print complaints of their
+// own.
+GlContext::Video::Video() {
+    if (!IsSet("SDL_VIDEODRIVER")) {
+        const bool x11 = IsSet("DISPLAY");
+        const bool wayland = IsSet("WAYLAND_DISPLAY");
+        if (!x11 && !wayland) throw FatalError(NO_DISPLAY);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11", SDL_HINT_OVERRIDE);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw FatalError(std::string(NO_DISPLAY) + ": " + SDL_GetError());
+}
+
+GlContext::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::optional<int2> GlContext::Video::Room() {
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0) return std::nullopt;
+    return int2(room.w, room.h);
+}
+
+// The window takes the attributes that the current context was made with.
+GlContext::Aside::Aside() {
     const char* const driver = SDL_GetCurrentVideoDriver();
-    if (!shown || !driver || std::string_view(driver) != "x11") return {};
-    return std::jthread([shown, work = std::move(work)] {
-        if (void* const context = SDL_GL_CreateContext(shown)) {
+    if (!SDL_GL_GetCurrentContext() || !driver || std::string_view(driver) != "x11") return;
+    window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+}
+
+GlContext::Aside::~Aside() {
+    threads.clear();
+    if (window) SDL_DestroyWindow(window);
+}
+
+void GlContext::Aside::Run(std::function<void()> work) {
+    if (!window) return;
+    threads.emplace_back([window = window, work = std::move(work)] {
+        void* context = nullptr;
+        {
+            const std::lock_guard changing(contextsChanging);
+            context = SDL_GL_CreateContext(window);
+        }
+        if (context) {
             work();
+            const std::lock_guard changing(contextsChanging);
             SDL_GL_DeleteContext(context);
         }
         SDL_TLSCleanup();  // what SDL keeps for the thread, the current context among it
