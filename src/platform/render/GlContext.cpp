@@ -23,6 +23,7 @@ extern "C" int dlclose(void*) noexcept {
 namespace {
 
 constexpr const char* NO_DISPLAY = "There is no display to open a window on (check DISPLAY or WAYLAND_DISPLAY)";
+constexpr const char* NO_GL = "OpenGL ES 3.0 is not available: ";
 
 // This many pixels to one of Mesa's raster threads keep a frame of the game well inside its 1/60 s.
 constexpr int64_t PIXELS_PER_RASTER_THREAD = 150'000;
@@ -85,9 +86,15 @@ GlContext::Video::Video() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11", SDL_HINT_OVERRIDE);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw FatalError(std::string(NO_DISPLAY) + ": " + SDL_GetError());
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        const std::string problem = std::string(NO_GL) + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw FatalError(problem);
+    }
 }
 
 GlContext::Video::~Video() {
+    SDL_GL_UnloadLibrary();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -155,7 +162,7 @@ void GlContext::Open(const std::string& title, int2 size) {
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window) context = SDL_GL_CreateContext(window);
-    if (!context) Fail(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
+    if (!context) Fail(NO_GL + std::string(SDL_GetError()));
 }
 
 void GlContext::Fail(const std::string& problem) {
