@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include "platform/device/Screen.h"
+#include "platform/device/SharedLibrary.h"
 #include "platform/objects/FatalError.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -32,6 +33,29 @@ constexpr int MIN_RASTER_THREADS = 2;
 bool IsSet(const char* variable) {
     const char* const value = std::getenv(variable);
     return value && *value;
+}
+
+// Whether SDL's video can make a context, as far as that is known without loading the GL library, which sets up the
+// whole graphics driver: some 100 ms that the window's opening otherwise spends beside the scene's build. SDL's X11
+// driver needs GLX, unless it is told to take EGL, and the server says at once whether it has it.
+bool OffersGl() {
+    const char* const driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) != "x11" || SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE))
+        return true;
+    try {
+        const SharedLibrary x11{"libX11.so.6", "libx11-6"};
+        void* (*const open)(const char*) = x11.Find("XOpenDisplay");
+        int (*const query)(void*, const char*, int*, int*, int*) = x11.Find("XQueryExtension");
+        int (*const close)(void*) = x11.Find("XCloseDisplay");
+        void* const display = open(nullptr);
+        if (!display) return true;
+        int opcode = 0, firstEvent = 0, firstError = 0;
+        const bool offered = query(display, "GLX", &opcode, &firstEvent, &firstError);
+        close(display);
+        return offered;
+    } catch (const SharedLibrary::Missing&) {
+        return true;  // SDL found a display all the same, and says what it lacks when the window opens
+    }
 }
 
 // Held while SDL makes or deletes a context off the main thread.
@@ -86,15 +110,13 @@ GlContext::Video::Video() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11", SDL_HINT_OVERRIDE);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw FatalError(std::string(NO_DISPLAY) + ": " + SDL_GetError());
-    if (SDL_GL_LoadLibrary(nullptr) != 0) {
-        const std::string problem = std::string(NO_GL) + SDL_GetError();
+    if (!OffersGl()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw FatalError(problem);
+        throw FatalError(std::string(NO_GL) + "GLX is not supported");
     }
 }
 
 GlContext::Video::~Video() {
-    SDL_GL_UnloadLibrary();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

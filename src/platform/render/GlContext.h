@@ -44,10 +44,10 @@ public:
         bool chosen;
     };
 
-    // SDL's video on the desktop's display, X11 or Wayland, and its GL library, which a window needs. A host may start
-    // it before threads of its own, and before it knows the window's size: SDL starts a helper process as it opens the
-    // display where there is no session bus, and the display's size is known from then on. No display, or no GL on
-    // it, is a FatalError, which a host that starts it first meets before it has done anything else.
+    // SDL's video on the desktop's display, X11 or Wayland, which a window needs. A host may start it before threads
+    // of its own, and before it knows the window's size: SDL starts a helper process as it opens the display where
+    // there is no session bus, and the display's size is known from then on. No display, or an X server without GLX,
+    // is a FatalError, which a host that starts the video first meets before it has done anything else.
     class Video {
     public:
         Video();
