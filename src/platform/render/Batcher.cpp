@@ -341,8 +341,8 @@ void Batcher::DrawIntoTarget(const DrawList& list) {
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, offscreenSize.x, offscreenSize.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthbuffer);
     }
-    std::optional<GlContext::Aside>
-        rehearsals;  // joined once the target is drawn, before anything goes into the window
+    // Joined once the target is drawn, before anything goes into the window.
+    std::optional<GlContext::Aside> rehearsals;
     if (std::exchange(rehearse, false) && CompilesVariantsAsItDraws()) {
         RehearseFirstFrame(rehearsals.emplace(), offscreenSize, frameBlueFirst);
     }
