@@ -82,7 +82,7 @@ void Keep(Display* display, Drawable drawable, const XImage* image, int fromX, i
 
     const std::string header = HeaderOf(width, height);
     const char* const like = std::getenv("FIRST_FRAME_LIKE");
-    const double unlike = like ? ShareUnlike(rgb, header, like) : 0;
+    const double unlike = like && *like ? ShareUnlike(rgb, header, like) : 0;
     if (FILE* const picture = std::fopen(file, "wb")) {
         std::fputs(header.c_str(), picture);
         std::fwrite(rgb.data(), 1, rgb.size(), picture);
