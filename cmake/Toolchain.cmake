@@ -39,6 +39,7 @@ target_precompile_headers(common PRIVATE ${QUORVANT_COMMON_HEADERS})
 function(quorvant_sources result)
     list(TRANSFORM ARGN APPEND /*.cpp)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+    list(FILTER sources EXCLUDE REGEX "/preload/")  # libraries of their own, loaded into a program under test
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 

@@ -24,12 +24,14 @@ int main(int argc, char** argv) {
         options.isolated = false;
 
         // The scene is built while the window and its GL context open, which takes the graphics driver a while. The
-        // engine ends before the window, whose context its drawing needs.
+        // engine ends before the window, whose context its drawing needs. SDL's video starts before the build, since
+        // opening the display can fork a helper process, which must not happen beside a thread that allocates.
         std::optional<Window> window;
         std::optional<Engine> engine;
         {
             const GlContext::RasterThreads rasterThreads(options.screenSize);
             const DriverDiskCache driverCache;
+            const GlContext::Video video;
             std::exception_ptr failure;
             std::jthread builder([&] {
                 try {

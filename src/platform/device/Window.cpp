@@ -64,16 +64,11 @@ void FollowTextFocus() {
 
 }  // namespace
 
+// The window opens at the size that it is fitted to: a context made before a resize would draw its first frame at the
+// old size.
 Window::Window(const std::string& title, std::optional<int2> wantedSize)
-    : context(title, ScreenSize(wantedSize)), screenSize(ScreenSize(wantedSize)) {
+    : context(title, FittedSize(wantedSize)), screenSize(ScreenSize(wantedSize)) {
     SDL_Window* const window = context.Window();
-    SDL_Rect display;
-    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &display) == 0) {
-        const float fit = ScaleToFit(screenSize, float2(display.w, display.h) * DISPLAY_SHARE);
-        const int2 size = wantedSize && fit >= 1 ? screenSize : int2(glm::round(float2(screenSize) * fit));
-        SDL_SetWindowSize(window, size.x, size.y);
-        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    }
     SDL_SetWindowMinimumSize(window, 160, 160);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_GL_SetSwapInterval(1);
@@ -83,6 +78,14 @@ Window::Window(const std::string& title, std::optional<int2> wantedSize)
 
 int2 Window::ScreenSize(std::optional<int2> wantedSize) {
     return wantedSize.value_or(DEFAULT_SIZE);
+}
+
+int2 Window::FittedSize(std::optional<int2> wantedSize) {
+    const int2 size = ScreenSize(wantedSize);
+    const std::optional<int2> room = GlContext::Video::Room();
+    if (!room) return size;
+    const float fit = ScaleToFit(size, float2(*room) * DISPLAY_SHARE);
+    return wantedSize && fit >= 1 ? size : int2(glm::round(float2(size) * fit));
 }
 
 std::string Window::SystemLanguage() {

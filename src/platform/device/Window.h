@@ -34,9 +34,12 @@ private:
     void ShowIcon() const;
     double TakeElapsed();
 
+    // The window's size as it opens, on SDL's video.
+    static int2 FittedSize(std::optional<int2> wantedSize);
     Rect Viewport() const;
     float2 ToScreen(int x, int y) const;
 
+    GlContext::Video video;  // which tells the display's size before the window opens
     GlContext context;
     int2 screenSize;
     double lastTick = 0;

@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
-#include <thread>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -237,8 +238,8 @@ void RehearseVertices() {
 }
 
 // The copy's variants depend on the window's format and on the frame's texture, and its state is that of the first
-// frame, whose blended pass leaves depth unwritten: into the window, from a texture like the frame's, with a scissor
-// that lets nothing through.
+// frame, whose blended pass leaves depth unwritten: into a window of the shown one's format, from a texture like the
+// frame's, with a scissor that lets nothing through.
 void RehearseCopy(int2 frameSize, bool blueFirst) {
     const GLuint program = glCreateProgram();
     Link(program, COPY_VERTEX_SHADER, COPY_FRAGMENT_SHADER);
@@ -254,21 +255,24 @@ void RehearseCopy(int2 frameSize, bool blueFirst) {
     glFinish();
 }
 
-// Joined, the threads are done.
-std::vector<std::jthread> RehearseFirstFrame(int2 frameSize, bool blueFirst) {
-    std::vector<std::jthread> threads;
+// Only llvmpipe compiles variants as it draws, and keeps them on disk. A GPU's driver gains nothing by the rehearsals,
+// and they would cost it two contexts.
+bool CompilesVariantsAsItDraws() {
+    const auto* const renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
+}
+
+void RehearseFirstFrame(GlContext::Aside& aside, int2 frameSize, bool blueFirst) {
     const std::array<std::function<void()>, 2> rehearsals{RehearseVertices,
                                                           [=] { RehearseCopy(frameSize, blueFirst); }};
     for (const std::function<void()>& rehearsal : rehearsals) {
-        std::jthread thread = GlContext::Aside([rehearsal] {
+        aside.Run([rehearsal] {
             try {
                 rehearsal();
             } catch (const std::exception&) {
             }
         });
-        if (thread.joinable()) threads.push_back(std::move(thread));
     }
-    return threads;
 }
 
 }  // namespace
@@ -339,8 +343,11 @@ void Batcher::DrawIntoTarget(const DrawList& list) {
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, offscreenSize.x, offscreenSize.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthbuffer);
     }
-    std::vector<std::jthread> rehearsals;  // joined once the target is drawn, before anything goes into the window
-    if (std::exchange(rehearse, false)) rehearsals = RehearseFirstFrame(offscreenSize, frameBlueFirst);
+    // Joined once the target is drawn, before anything goes into the window.
+    std::optional<GlContext::Aside> rehearsals;
+    if (std::exchange(rehearse, false) && CompilesVariantsAsItDraws()) {
+        RehearseFirstFrame(rehearsals.emplace(), offscreenSize, frameBlueFirst);
+    }
     Draw(list);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
 }

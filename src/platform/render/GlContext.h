@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/objects/Math.h"
 
@@ -15,7 +17,7 @@ public:
     // Needs no display.
     GlContext();
 
-    // A resizable window, centred and still hidden: show it (SDL_ShowWindow) once it is sized and has a frame.
+    // A resizable window of `size`, centred and still hidden: show it (SDL_ShowWindow) once it has a frame.
     GlContext(const std::string& title, int2 size);
 
     GlContext(const GlContext&) = delete;
@@ -42,10 +44,40 @@ public:
         bool chosen;
     };
 
-    // Runs `work` on a thread of its own, with a second context current there on the current context's window. That
-    // window's own context draws nothing into it, and does not present it, until the thread is joined. Only X11's GLX
-    // lets a window be current on two threads: elsewhere, or where the second context cannot be made, nothing runs.
-    static std::jthread Aside(std::function<void()> work);
+    // SDL's video on the desktop's display, X11 or Wayland, which a window needs. A host may start it before threads
+    // of its own, and before it knows the window's size: SDL starts a helper process as it opens the display where
+    // there is no session bus, and the display's size is known from then on. No display, or an X server without GLX,
+    // is a FatalError, which a host that starts the video first meets before it has done anything else.
+    class Video {
+    public:
+        Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+
+        // Where windows may open on the first display, or nothing when SDL cannot tell.
+        static std::optional<int2> Room();
+    };
+
+    // Threads that each draw with a context of their own, current on a hidden window of 1 × 1 in the format of the
+    // current context's window, and so in its variants of shaders. Binding a shown window from another context would
+    // make the driver replace that window's buffers under the context that presents into it. The contexts are made and
+    // deleted one at a time, as SDL sets the display's error handler around either for the whole process. Only X11's
+    // GLX lets them be made beside the current one: elsewhere, or where a context cannot be made, nothing runs.
+    class Aside {
+    public:
+        Aside();
+        Aside(const Aside&) = delete;
+        Aside& operator=(const Aside&) = delete;
+        // Joins the threads.
+        ~Aside();
+
+        void Run(std::function<void()> work);
+
+    private:
+        SDL_Window* window = nullptr;
+        std::vector<std::jthread> threads;
+    };
 
     SDL_Window* Window() const { return window; }
     int2 DrawableSize() const;
@@ -57,7 +89,8 @@ private:
     [[noreturn]] void Fail(const std::string& problem);
     void Close();
 
-    bool videoStarted = false;
+    std::optional<Video> video;  // for a window on the display
+    bool videoStarted = false;   // offscreen
     SDL_Window* window = nullptr;
     void* context = nullptr;
 };
