@@ -621,6 +621,16 @@ void Files::Put(const Path& file, std::string_view bytes) {
     RenameNew(WriteNew(file, bytes, false), file);
 }
 
+void Files::RemoveUnfinished(const Path& folder) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > UNIQUE_LENGTH + 1 &&
+            IsUniqueSuffix(std::string_view(name).substr(name.size() - UNIQUE_LENGTH - 1)))
+            unlink(entry.path().c_str());
+    }
+}
+
 void Files::Seal() {
     EngineState<Guards>().sealed = true;
 }

@@ -90,6 +90,9 @@ public:
     // waited on. The new file is locked (flock) until it is renamed. Nothing is flushed, and neither the seal nor the
     // hook applies.
     static void Put(const Path& file, std::string_view bytes);
+    // For a folder that holds only the game's passing files: removes what a write into it left when its process ended
+    // before the rename, "<name>.XXXXXX". A folder under such a name stays.
+    static void RemoveUnfinished(const Path& folder);
 
     // Makes every change to the disk fail until the process ends, for when what is in memory must not be saved.
     static void Seal();

@@ -8,7 +8,7 @@ void InstallFolderPlugin(PluginBridge& bridge) {
     bridge.Register(CLASS_PATH, "getDocumentDirectory",
                     [](const PluginCall&) { return Engine::Options().dataDir.string(); });
     bridge.Register(CLASS_PATH, "getTemporaryDirectory", [](const PluginCall&) {
-        const std::filesystem::path folder = Engine::Options().dataDir / "temp";
+        const std::filesystem::path folder = Engine::Options().dataDir / TEMPORARY_FOLDER;
         std::filesystem::create_directories(folder);
         return folder.string();
     });

@@ -4,6 +4,7 @@
 
 #include "platform/assets/AppSettings.h"
 #include "platform/device/Files.h"
+#include "platform/device/FolderPlugin.h"
 #include "platform/input/Input.h"
 #include "platform/objects/EngineState.h"
 #include "platform/objects/Guarded.h"
@@ -32,6 +33,7 @@ Engine::Engine(EngineOptions startOptions) : options(std::move(startOptions)), s
     Log::Open(options.dataDir / "quorvant.log", options.verbose);
     try {
         Files::Transaction::Recover(options.dataDir);
+        Files::RemoveUnfinished(options.dataDir / TEMPORARY_FOLDER);
         AppSettings::Load(options.configFile);
     } catch (...) {
         Shutdown();

@@ -362,4 +362,22 @@ TEST_F(FilesTest, ANewContentIsNeverWrittenThroughWhatLiesUnderItsTemporaryName)
     }
 }
 
+// What a kill between the write of a passing file, such as the shared picture, and its rename left.
+TEST_F(FilesTest, AStartRemovesWhatAWriteIntoTheTemporaryFolderLeft) {
+    const fs::path temporary = folder / "temp";
+    fs::create_directories(temporary / "kept.Zz9Yy8");
+    for (const char* name :
+         {"share.png.Ab12Cd", "Flickr-Image.tmp.x9Y8z7", "share.png", "share.png.tmp", "share.png.a1"})
+        std::ofstream(temporary / name) << "bytes";
+    fs::create_symlink("../../outside", temporary / "share.png.QwErTy");
+    Put("../outside", "not the game's");
+
+    Restart();
+    std::vector<std::string> names;
+    for (const auto& file : fs::directory_iterator(temporary)) names.push_back(file.path().filename());
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"kept.Zz9Yy8", "share.png", "share.png.a1", "share.png.tmp"}));
+    EXPECT_EQ(OnDisk("../outside"), "not the game's");
+}
+
 }  // namespace
